@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <functional>
+
+namespace Bramblewick {
+
+/// What is drawn over the world: the canvases.
+class Overlay {
+public:
+    virtual void Draw(DrawList& list) = 0;
+
+protected:
+    ~Overlay() = default;
+};
+
+/// Turns the scene into one draw list per frame: the world as the main camera sees it, then the overlay.
+/// There is one per runtime.
+class Renderer {
+public:
+    using Presenter = std::function<void(const DrawList&)>;
+
+    /// Use `Instance`.
+    Renderer();
+
+    static Renderer& Instance();
+
+    /// The overlay must stay alive for as long as frames are drawn.
+    void SetOverlay(Overlay* overlay) { _overlay = overlay; }
+
+    /// Receives the list in the draw phase of every frame. Without a presenter, as in tests, that phase does nothing.
+    void SetPresenter(Presenter presenter) { _presenter = std::move(presenter); }
+
+    /// Builds the list for the scene as it stands. It is valid until the next frame.
+    const DrawList& Build();
+
+private:
+    DrawList _list;
+    Overlay* _overlay = nullptr;
+    Presenter _presenter;
+};
+
+} // namespace Bramblewick
