@@ -1,0 +1,27 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+
+# Makes the target lib::NAME from the pkg-config modules that follow. Their definitions are left out unless
+# KEEP_FLAGS is given, because a precompiled header can only be shared by files that compile with the same ones.
+function(system_library name)
+    cmake_parse_arguments(ARG "KEEP_FLAGS" "" "" ${ARGN})
+    pkg_check_modules(PKG_${name} REQUIRED QUIET ${ARG_UNPARSED_ARGUMENTS})
+    add_library(lib::${name} INTERFACE IMPORTED GLOBAL)
+    target_include_directories(lib::${name} INTERFACE ${PKG_${name}_INCLUDE_DIRS})
+    target_link_libraries(lib::${name} INTERFACE ${PKG_${name}_LINK_LIBRARIES})
+    if(ARG_KEEP_FLAGS)
+        target_compile_options(lib::${name} INTERFACE ${PKG_${name}_CFLAGS_OTHER})
+    endif()
+endfunction()
+
+system_library(window sdl2 SDL2_image glesv2)
+system_library(text freetype2 harfbuzz libunibreak fontconfig)
+system_library(curl libcurl)
+system_library(httplib cpp-httplib KEEP_FLAGS)
+system_library(crypto libcrypto libssl)
+system_library(zlib zlib)
+system_library(sqlite sqlite3)
+system_library(xml pugixml)
+system_library(re2 re2)
+system_library(headers glm nlohmann_json CLI11)
