@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace Bramblewick {
+
+struct DeviceFacts {
+    /// Stable on this machine, and of no use for recognising it in another application.
+    std::string UniqueId;
+    std::string Model;
+    std::string OperatingSystem;
+    /// The user's language, such as "en".
+    std::string Language;
+    /// The user's country, such as "US"; may be empty.
+    std::string Country;
+};
+
+/// The machine that the program runs on. Its time zone is `Clock`'s to tell.
+namespace Device {
+
+const DeviceFacts& Facts();
+/// Replaces the machine's facts for the current runtime.
+void SetFacts(DeviceFacts facts);
+
+/// True while any network interface is up. Loopback counts, since the server may be on this machine.
+bool IsNetworkReachable();
+/// Buzzes, where there is something that can.
+void Vibrate();
+
+} // namespace Device
+} // namespace Bramblewick
