@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/platform/Desktop.h"
 
 #include <string>
 
@@ -31,6 +30,6 @@ void ActivateLink(std::string url);
 bool OpenUrl(const std::string& url);
 
 /// Ends the process abnormally, to try out crash reporting.
-void ForceCrash(CrashKind kind = CrashKind::Abort);
+void ForceCrash();
 
 } // namespace Bramblewick::Application

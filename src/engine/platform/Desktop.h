@@ -5,8 +5,6 @@
 
 namespace Bramblewick {
 
-enum class CrashKind { Abort, AccessViolation };
-
 /// The program's effects on the machine around it. Game code goes through `Application`, `Clipboard` and `Device`.
 class IDesktop {
 public:
@@ -18,7 +16,7 @@ public:
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual bool IsNetworkReachable() = 0;
     virtual void Vibrate() = 0;
-    virtual void Crash(CrashKind kind) = 0;
+    virtual void Crash() = 0;
 };
 
 namespace Desktop {

@@ -5,7 +5,7 @@
 namespace Bramblewick {
 
 struct DeviceFacts {
-    /// Stable on this machine, and of no use for recognising it in another application.
+    /// Random, and kept in the data folder: it lasts as long as the installation.
     std::string UniqueId;
     std::string Model;
     std::string OperatingSystem;

@@ -91,10 +91,10 @@ public:
 namespace Http {
 
 /// Starts an exchange. It ends, and calls `onDone`, at the beginning of a later frame, never inside this call.
-/// Those still open when the runtime ends are dropped.
+/// Those still open when the runtime ends are aborted.
 std::shared_ptr<HttpExchange> Send(HttpRequest request, HttpExchange::Callback onDone = {});
 
-/// Replaces the network. Exchanges under way are dropped.
+/// Replaces the network. Exchanges under way are aborted.
 void SetTransport(std::shared_ptr<IHttpTransport> transport);
 
 } // namespace Http

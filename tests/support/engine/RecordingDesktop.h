@@ -24,13 +24,13 @@ public:
     void SetClipboardText(const std::string& text) override { Copied = text; }
     bool IsNetworkReachable() override { return Reachable; }
     void Vibrate() override { ++Vibrations; }
-    void Crash(CrashKind kind) override { Crashes.push_back(kind); }
+    void Crash() override { ++Crashes; }
 
     std::vector<std::string> OpenedUrls;
     std::string Copied;
     bool Reachable = true;
     int Vibrations = 0;
-    std::vector<CrashKind> Crashes;
+    int Crashes = 0;
 };
 
 } // namespace Bramblewick

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/platform/Http.h"
+
+namespace Bramblewick {
+
+/// The real network.
+std::shared_ptr<IHttpTransport> MakeCurlTransport();
+
+} // namespace Bramblewick

@@ -1,0 +1,88 @@
+#include "engine/platform/Device.h"
+
+#include "engine/core/Guid.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+
+#include <fmt/format.h>
+#include <sys/utsname.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace Bramblewick::Device {
+namespace {
+
+struct Known {
+    std::optional<DeviceFacts> Facts;
+};
+
+/// Empty when the file is missing or unreadable.
+std::string FirstLine(const std::filesystem::path& file) {
+    std::string line;
+    std::getline(std::ifstream(file), line);
+    return Text::Trim(line);
+}
+
+/// The id is as good as a password to the game server, so it is a secret of this data folder and not derived from
+/// anything that other programs or users of the machine can read.
+std::string UniqueId() {
+    const std::filesystem::path file = Folders::Data() / "device-id";
+    std::string id = FirstLine(file);
+    if (id.empty()) {
+        id = Text::Replace(Guid::New().ToString(), "-", "");
+        Files::Write(file, id + '\n');
+    }
+    return id;
+}
+
+/// Such as "en_US", from a setting such as "en_US.UTF-8@euro".
+std::string LocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
+            const std::string name(value, std::strcspn(value, ".@"));
+            return name == "C" || name == "POSIX" ? "en_US" : name;
+        }
+    }
+    return "en_US";
+}
+
+DeviceFacts AskMachine() {
+    utsname system{};
+    uname(&system);
+    const std::string model = FirstLine("/sys/class/dmi/id/product_name");
+    const std::vector<std::string> locale = Text::Split(LocaleName(), '_');
+    return {.UniqueId = UniqueId(),
+            .Model = model.empty() || !Text::IsValidUtf8(model) ? "PC" : model,
+            .OperatingSystem = fmt::format("{} {} {}", system.sysname, system.release, system.machine),
+            .Language = locale.front(),
+            .Country = locale.size() > 1 ? locale[1] : ""};
+}
+
+} // namespace
+
+const DeviceFacts& Facts() {
+    std::optional<DeviceFacts>& facts = Service<Known>().Facts;
+    if (!facts) {
+        facts = AskMachine();
+    }
+    return *facts;
+}
+
+void SetFacts(DeviceFacts facts) {
+    Service<Known>().Facts = std::move(facts);
+}
+
+bool IsNetworkReachable() {
+    return Desktop::Current().IsNetworkReachable();
+}
+
+void Vibrate() {
+    Desktop::Current().Vibrate();
+}
+
+} // namespace Bramblewick::Device

@@ -1,0 +1,141 @@
+#include "engine/platform/Files.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/FileDescriptor.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+namespace Bramblewick::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WriteFaults {
+    std::function<bool(const fs::path&)> Fails;
+};
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path,
+                       std::error_code cause = {errno, std::generic_category()}) {
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), cause.message()));
+}
+
+void PrepareToWrite(const fs::path& file) {
+    if (Runtime::Exists()) {
+        if (const auto& fails = Service<WriteFaults>().Fails; fails && fails(file)) {
+            Fail("write", file, std::make_error_code(std::errc::no_space_on_device));
+        }
+    }
+    if (file.has_parent_path()) {
+        CreateFolder(file.parent_path());
+    }
+}
+
+/// False, with `errno` set, on failure.
+bool WriteAll(const FileDescriptor& descriptor, std::string_view contents) {
+    while (descriptor.IsOpen() && !contents.empty()) {
+        const ssize_t written = write(descriptor.Get(), contents.data(), contents.size());
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        contents.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return descriptor.IsOpen();
+}
+
+} // namespace
+
+bool Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+    const FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!descriptor.IsOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return std::nullopt;
+        }
+        Fail("read", file);
+    }
+    std::string contents;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = read(descriptor.Get(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) {
+            Fail("read", file);
+        }
+        contents.append(buffer.data(), std::max<ssize_t>(count, 0));
+    }
+    return contents;
+}
+
+std::vector<fs::path> List(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (Exists(entry->path())) {
+            files.push_back(entry->path());
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Fail("list", folder, error);
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+void Write(const fs::path& file, std::string_view contents) {
+    PrepareToWrite(file);
+    std::string draft = (file.parent_path() / ".draft-XXXXXX").string();
+    const FileDescriptor descriptor(mkostemp(draft.data(), O_CLOEXEC));
+    if (!WriteAll(descriptor, contents) || rename(draft.c_str(), file.c_str()) != 0) {
+        const std::error_code cause(errno, std::generic_category());
+        if (descriptor.IsOpen()) {
+            unlink(draft.c_str());
+        }
+        Fail("write", file, cause);
+    }
+}
+
+void Append(const fs::path& file, std::string_view contents) {
+    PrepareToWrite(file);
+    const FileDescriptor descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (!WriteAll(descriptor, contents)) {
+        Fail("write", file);
+    }
+}
+
+void Move(const fs::path& from, const fs::path& to) {
+    PrepareToWrite(to);
+    if (rename(from.c_str(), to.c_str()) != 0) {
+        Fail("move", from);
+    }
+}
+
+bool Delete(const fs::path& path) {
+    std::error_code error;
+    const std::uintmax_t removed = fs::remove_all(path, error);
+    if (error) {
+        Fail("delete", path, error);
+    }
+    return removed > 0;
+}
+
+void CreateFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        Fail("create the folder", folder, error);
+    }
+}
+
+void FailWritesWhere(std::function<bool(const fs::path&)> fails) {
+    Service<WriteFaults>().Fails = std::move(fails);
+}
+
+} // namespace Bramblewick::Files
