@@ -28,7 +28,7 @@ public:
     /// Wraps a value so that `Value<T>` finds it, also when `T` is `std::any` itself.
     template <class T>
     static std::any Box(T value) {
-        return std::any(std::in_place_type<Boxed<T>>, std::move(value));
+        return std::any(std::in_place_type<Boxed<T>>, std::in_place, std::move(value));
     }
 
     [[nodiscard]] AsyncStatus Status() const { return _status; }
@@ -56,7 +56,7 @@ public:
 private:
     template <class T>
     struct Boxed {
-        explicit Boxed(T value) : Value(std::move(value)) {}
+        Boxed(std::in_place_t, T value) : Value(std::move(value)) {}
         T Value;
     };
 
