@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace Bramblewick {
@@ -22,11 +23,20 @@ public:
     /// Fully transparent.
     Bitmap(int width, int height);
 
+    /// Decodes a PNG, or draws an SVG at the size that its root states. Throws when it cannot.
+    static Bitmap Decode(std::string_view fileContent);
+
     int Width() const { return _width; }
     int Height() const { return _height; }
 
     Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
     const Pixel& At(int x, int y) const { return _pixels[static_cast<std::size_t>(y) * _width + x]; }
+
+    /// Filtered, so that shrinking loses no thin line.
+    Bitmap Resized(int width, int height) const;
+
+    /// With the edge pixels repeated once all around, so that filtering in an atlas reads nothing foreign.
+    Bitmap WithRepeatedEdge() const;
 
     /// For opaque pictures. Creates missing folders; throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

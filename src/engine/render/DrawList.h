@@ -62,7 +62,7 @@ struct PolygonPoint {
 class DrawList {
 public:
     /// The most corners that `AddPolygon` takes.
-    static constexpr std::size_t MaxPolygonPoints = 48;
+    static constexpr std::size_t MaxPolygonPoints = 80;
 
     /// Empties the list and resets the transform and the clip.
     void Begin(Vec2 screenSize, Color background);

@@ -9,6 +9,9 @@ namespace Bramblewick {
 /// Maps the points of a plane to screen pixels, with perspective where the plane is seen through a camera.
 /// The columns are homogeneous: a point lands on (x / z, y / z), and z is 1 without perspective.
 struct ScreenTransform {
+    /// Whatever is closer to the camera than this is cut off.
+    static constexpr float NearestDepth = 0.05f;
+
     Vec3 AxisX{1, 0, 0};
     Vec3 AxisY{0, 1, 0};
     Vec3 Origin{0, 0, 1};

@@ -1,0 +1,83 @@
+#include "engine/platform/Program.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/data/Preferences.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Folders.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+
+#include <csignal>
+#include <thread>
+
+namespace Bramblewick {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+std::atomic<bool> stopSignalled = false;
+
+/// Only the first signal is caught, so that a second one still ends a program that hangs.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { stopSignalled = true; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void RunFrames(Runtime& runtime, Window& window) {
+    auto previous = SteadyClock::now();
+    auto due = previous;
+    while (!runtime.QuitRequested() && !stopSignalled) {
+        window.PollEvents();
+        const auto now = SteadyClock::now();
+        runtime.RunFrame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+
+        // A late frame is not made up for by hurrying the next ones.
+        const auto period = SteadyClock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate();
+        due = std::max(due + period, SteadyClock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Play(const Program& program, const ProgramOptions& options) {
+    CatchStopSignals();
+    // The window outlives the runtime, whose end may still use the clipboard.
+    Window window(program.Name, options.WindowSize);
+    Runtime runtime({.AssetFolders = {options.AssetFolder}});
+    Application::SetName(program.Name);
+    Application::SetLaunchUrl(options.LaunchUrl);
+    if (options.DataFolder) {
+        Folders::Redirect(*options.DataFolder);
+    }
+    Preferences::Open();
+
+    window.MeasureScreen();
+    Renderer::Instance().SetPresenter([&window](const DrawList& list) { window.Present(list); });
+    program.Start(options);
+    window.Show();
+    RunFrames(runtime, window);
+}
+
+} // namespace
+
+int Program::Run(int argc, const char* const* argv) const {
+    try {
+        const auto parsed = ParseProgramOptions(Description, {argv, static_cast<std::size_t>(argc)});
+        if (const auto* help = std::get_if<HelpText>(&parsed)) {
+            fmt::print("{0}", help->Text);
+        } else {
+            Play(*this, std::get<ProgramOptions>(parsed));
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{0}: {1}\n", Name, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Bramblewick

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/gles/GlContext.h"
+#include "engine/render/gles/GlesBackend.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace Bramblewick {
+
+/// The program's resizable window: it shows draw lists, and reports the devices to the current runtime.
+class Window {
+public:
+    /// Starts hidden. Without a size it takes one that suits the display. Throws one line when there is no display or
+    /// no OpenGL ES 3.
+    Window(const std::string& title, std::optional<Vec2i> size);
+
+    void Show();
+
+    /// Brings `Screen` up to date.
+    void MeasureScreen();
+
+    /// Passes on input, size, focus and pause. Closing the window asks the runtime to quit.
+    void PollEvents();
+
+    void Present(const DrawList& list);
+
+private:
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandlePointerEvent(const SDL_Event& event) const;
+    Vec2 ToPixels(int x, int y) const;
+    void SetFocused(bool focused);
+    void SetMinimized(bool minimized);
+
+    GlContext _context;
+    GlesBackend _backend;
+    Vec2 _pixelsPerPoint{1, 1};
+    bool _focused = true;
+    bool _minimized = false;
+};
+
+} // namespace Bramblewick

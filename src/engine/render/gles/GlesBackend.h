@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gles/Atlas.h"
+
+#include <memory>
+
+namespace Bramblewick {
+
+/// Draws lists with OpenGL ES 3. The context that is current when it is made must stay current for its whole life.
+/// Only a change of texture starts a new draw call.
+class GlesBackend {
+public:
+    /// Throws when the device rejects the shaders.
+    explicit GlesBackend(Atlas::Quality quality);
+    ~GlesBackend();
+
+    /// Covers the framebuffer that is bound.
+    void Draw(const DrawList& list);
+
+    /// Of the latest frame.
+    int DrawCalls() const { return static_cast<int>(_batches.size()); }
+    int RasterizeCount() const { return _atlas.RasterizeCount(); }
+
+private:
+    struct Batch {
+        const Texture* Source;
+        std::uint32_t IndexCount;
+    };
+
+    void Prepare(const DrawList& list);
+
+    Atlas _atlas;
+    std::unique_ptr<Picture> _white;
+    unsigned _program;
+    GlObject _vertexArray;
+    GlObject _vertexBuffer;
+    GlObject _indexBuffer;
+    std::vector<const Raster*> _rasters;
+    std::vector<DrawVertex> _vertices;
+    std::vector<Batch> _batches;
+};
+
+} // namespace Bramblewick

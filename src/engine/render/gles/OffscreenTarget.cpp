@@ -1,0 +1,21 @@
+#include "engine/render/gles/OffscreenTarget.h"
+
+#include "engine/render/gles/GlContext.h"
+
+namespace Bramblewick {
+
+OffscreenTarget::SharedContext::SharedContext() {
+    // Kept to the end of the process: loading the driver is slow, and it does not free everything when unloaded.
+    [[maybe_unused]] static const GlContext* const context = new GlContext("", GlContext::Display::NotNeeded);
+}
+
+OffscreenTarget::OffscreenTarget(Atlas::Quality quality) : _backend(quality) {}
+
+Bitmap OffscreenTarget::Draw(const DrawList& list) {
+    const Texture texture(list.ScreenSize());
+    const TextureFramebuffer framebuffer(texture);
+    _backend.Draw(list);
+    return framebuffer.Read();
+}
+
+} // namespace Bramblewick
