@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/data/Preferences.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Folders.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 
@@ -21,7 +20,7 @@ std::atomic<bool> stopSignalled = false;
 
 /// Only the first signal is caught, so that a second one still ends a program that hangs.
 void CatchStopSignals() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { stopSignalled = true; };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
@@ -48,12 +47,9 @@ void Play(const Program& program, const ProgramOptions& options) {
     CatchStopSignals();
     // The window outlives the runtime, whose end may still use the clipboard.
     Window window(program.Name, options.WindowSize);
-    Runtime runtime({.AssetFolders = {options.AssetFolder}});
+    Runtime runtime({.DataFolder = options.DataFolder.value_or(""), .AssetFolders = {options.AssetFolder}});
     Application::SetName(program.Name);
     Application::SetLaunchUrl(options.LaunchUrl);
-    if (options.DataFolder) {
-        Folders::Redirect(*options.DataFolder);
-    }
     Preferences::Open();
 
     window.MeasureScreen();

@@ -41,7 +41,9 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style)
 void ShapedText::Shape(const std::string& family) {
     std::u32string printable = _text.Characters;
     std::ranges::replace_if(printable, IsControl, U' ');
-    const auto fontAt = [&](int index) { return &FontFamily::Get(family, StyleAt(index).Bold).FontFor(printable[index]); };
+    const auto fontAt = [&](int index) {
+        return &FontFamily::Get(family, StyleAt(index).Bold).FontFor(printable[index]);
+    };
 
     for (int begin = 0, end = 0; begin < CharacterCount(); begin = end) {
         Font* font = fontAt(begin);
@@ -59,7 +61,6 @@ void ShapedText::PlaceGlyphs() {
         advances[glyph.Character] += glyph.Advance;
     }
     std::erase_if(_glyphs, [](const ShapedGlyph& glyph) { return !glyph.Shape; });
-    std::ranges::stable_sort(_glyphs, {}, &ShapedGlyph::Character);
 
     _pen.assign(1, 0);
     for (int i = 0; i < CharacterCount(); ++i) {
