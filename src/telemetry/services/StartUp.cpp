@@ -1,0 +1,18 @@
+#include "telemetry/services/StartUp.h"
+
+#include "telemetry/services/wrappers/CrashlyticsWrapper.h"
+#include "telemetry/services/wrappers/FirebaseAnalyticsWrapper.h"
+#include "telemetry/services/wrappers/FirebaseAppWrapper.h"
+#include "telemetry/services/wrappers/FirebaseMessagingWrapper.h"
+
+namespace Bramblewick::Telemetry {
+
+void StartUp() {
+    using namespace FirebaseWrapper;
+    FirebaseAppWrapper::Init();
+    FirebaseAnalyticsWrapper::ListenForInit();
+    CrashlyticsWrapper::ListenForInit();
+    FirebaseMessagingWrapper::ListenForInit();
+}
+
+} // namespace Bramblewick::Telemetry

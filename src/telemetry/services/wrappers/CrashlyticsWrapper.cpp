@@ -1,0 +1,115 @@
+#include "telemetry/services/wrappers/CrashlyticsWrapper.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Text.h"
+#include "telemetry/services/Services.h"
+#include "telemetry/services/wrappers/FirebaseAppWrapper.h"
+
+namespace Bramblewick::FirebaseWrapper {
+
+struct CrashlyticsWrapper::Pending {
+    std::vector<std::string> LogQueue;
+    std::vector<std::exception_ptr> ExceptionQueue;
+    std::string _tempUserId;
+    OrderedMap<std::string, std::string> CustomKeysQueue;
+
+    bool IsEmpty() const {
+        return LogQueue.empty() && ExceptionQueue.empty() && _tempUserId.empty() && CustomKeysQueue.empty();
+    }
+};
+
+struct CrashlyticsWrapper::State {
+    bool _isAvailable = false;
+    Pending Queues;
+};
+
+void CrashlyticsWrapper::ListenForInit() {
+    FirebaseAppWrapper::OnAvailable().Add(&Init);
+}
+
+bool CrashlyticsWrapper::IsAvailable() {
+    return Service<State>()._isAvailable;
+}
+
+void CrashlyticsWrapper::Log(const std::string& message) {
+    if (IsAvailable()) {
+        CrashlyticsLog(message);
+    } else {
+        Queues().LogQueue.push_back(message);
+    }
+}
+
+void CrashlyticsWrapper::LogException(const std::exception_ptr& exception) {
+    if (IsAvailable()) {
+        CrashlyticsLogException(exception);
+    } else {
+        Queues().ExceptionQueue.push_back(exception);
+    }
+}
+
+void CrashlyticsWrapper::SetUserId(std::int64_t userId) {
+    SetUserId(std::to_string(userId));
+}
+
+void CrashlyticsWrapper::SetUserId(const std::string& userId) {
+    if (IsAvailable()) {
+        CrashlyticsSetUserId(userId);
+    } else {
+        Queues()._tempUserId = userId;
+    }
+}
+
+void CrashlyticsWrapper::SetCustomKey(const std::string& key, const std::string& value) {
+    if (IsAvailable()) {
+        CrashlyticsSetCustomKey(key, value);
+    } else {
+        Queues().CustomKeysQueue[key] = value;
+    }
+}
+
+CrashlyticsWrapper::Pending& CrashlyticsWrapper::Queues() {
+    return Service<State>().Queues;
+}
+
+void CrashlyticsWrapper::Init() {
+    Bramblewick::Log::Info("[{0}] Init", Tag);
+    // Calls made during the flush join the queues.
+    while (!Queues().IsEmpty()) {
+        Flush(std::exchange(Queues(), {}));
+    }
+    Service<State>()._isAvailable = true;
+}
+
+void CrashlyticsWrapper::Flush(const Pending& pending) {
+    for (const std::string& message : pending.LogQueue) {
+        CrashlyticsLog(message);
+    }
+    for (const std::exception_ptr& exception : pending.ExceptionQueue) {
+        CrashlyticsLogException(exception);
+    }
+    if (!Text::IsBlank(pending._tempUserId)) {
+        CrashlyticsSetUserId(pending._tempUserId);
+    }
+    for (const auto& [key, value] : pending.CustomKeysQueue) {
+        CrashlyticsSetCustomKey(key, value);
+    }
+}
+
+void CrashlyticsWrapper::CrashlyticsLog(const std::string& message) {
+    Telemetry::CrashReports().Log(message);
+}
+
+void CrashlyticsWrapper::CrashlyticsLogException(const std::exception_ptr& exception) {
+    Telemetry::CrashReports().LogException(exception);
+}
+
+void CrashlyticsWrapper::CrashlyticsSetUserId(const std::string& userId) {
+    Telemetry::CrashReports().SetUserId(userId);
+}
+
+void CrashlyticsWrapper::CrashlyticsSetCustomKey(const std::string& key, const std::string& value) {
+    Telemetry::CrashReports().SetCustomKey(key, value);
+}
+
+} // namespace Bramblewick::FirebaseWrapper
