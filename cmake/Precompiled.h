@@ -1,6 +1,11 @@
 #pragma once
 
+// The standard library's own stable sort calls a function that it has marked deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <atomic>

@@ -1,0 +1,13 @@
+#include "engine/Registration.h"
+
+#include "engine/data/Assets.h"
+#include "engine/scene/ObjectResolver.h"
+
+namespace Bramblewick {
+
+void RegisterEngineTypes() {
+    static const ObjectResolver templatesOnly;
+    Assets::SetReferenceResolver(templatesOnly);
+}
+
+} // namespace Bramblewick
