@@ -37,7 +37,10 @@ auto* FindIn(const Range& range, Predicate matches) {
 void Field::Read(void* record, const Json& json, const ReadOptions& options) const {
     const bool wrap = SingleOrList && !json.is_array() && !json.is_null();
     const Json wrapped = wrap ? Json::array({json}) : Json();
-    Access->Edit(record, [&](void* value) { Type->Read(value, wrap ? wrapped : json, options); });
+    // A field's own list rule replaces the reader's converters, for its elements too.
+    const ReadOptions plain{.Strict = options.Strict, .References = options.References};
+    Access->Edit(record,
+                 [&](void* value) { Type->Read(value, wrap ? wrapped : json, SingleOrList ? plain : options); });
 }
 
 void Field::ExpectType(const std::type_info& type) const {

@@ -53,8 +53,11 @@ void Record::Copy(const void* from, void* to, const CloneMap& clones) const {
 }
 
 void Nullable::Read(void* value, const Json& json, const ReadOptions& options) const {
-    if (json.is_null()) {
+    const bool nullIsAnElement = options.SingleAsList && dynamic_cast<const List*>(&Inner());
+    if (json.is_null() && !nullIsAnElement) {
         Reset(value);
+    } else if (options.Converter && Adopts() && options.Converter->CanConvert(Inner())) {
+        Adopts()(value, options.Converter->ReadJson(Inner(), json, options));
     } else {
         Inner().Read(Fill(value), json, options);
     }
@@ -78,7 +81,7 @@ void Nullable::Copy(const void* from, void* to, const CloneMap& clones) const {
 }
 
 void List::Read(void* value, const Json& json, const ReadOptions& options) const {
-    if (options.SingleAsList && !json.is_array() && !json.is_null()) {
+    if (options.SingleAsList && !json.is_array()) {
         Read(value, Json::array({json}), options);
         return;
     }

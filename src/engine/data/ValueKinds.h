@@ -65,6 +65,9 @@ protected:
     /// The inner value, made first when absent.
     virtual void* Fill(void* value) const = 0;
     virtual void Reset(void* value) const = 0;
+    /// Where the holder can share a value made elsewhere, the function that makes it do so.
+    using Adopter = void (*)(void* value, const std::shared_ptr<void>& inner);
+    [[nodiscard]] virtual Adopter Adopts() const { return nullptr; }
 };
 
 /// Reading replaces the elements.

@@ -30,13 +30,28 @@ protected:
     ~ReferenceResolver() = default;
 };
 
+class ValueType;
+struct ReadOptions;
+
+/// Takes over the reading of the types that it claims, wherever a `std::shared_ptr` holds one.
+class JsonConverter {
+public:
+    virtual ~JsonConverter() = default;
+
+    [[nodiscard]] virtual bool CanConvert(const ValueType& type) const = 0;
+    /// A new value of `type`, or null.
+    [[nodiscard]] virtual std::shared_ptr<void> ReadJson(const ValueType& type, const Json& json,
+                                                         const ReadOptions& options) const = 0;
+};
+
 struct ReadOptions {
     /// For files written by hand: an unknown member and a value of another kind are errors. Otherwise unknown members
     /// are ignored, member names match in any case, and numbers, flags and texts convert into each other.
     bool Strict = false;
-    /// Where a list is declared, a lone value reads as a list of one.
+    /// Where a list is declared, a lone value reads as a list of one, and so does null.
     bool SingleAsList = false;
     const ReferenceResolver* References = nullptr;
+    const JsonConverter* Converter = nullptr;
 };
 
 /// Maps the objects and components of a cloned tree to their copies.

@@ -116,7 +116,13 @@ class Of<std::optional<T>> final : public Holding<std::optional<T>, T> {};
 template <class T>
 class Of<std::unique_ptr<T>> final : public Holding<std::unique_ptr<T>, T> {};
 template <class T>
-class Of<std::shared_ptr<T>> final : public Holding<std::shared_ptr<T>, T> {};
+class Of<std::shared_ptr<T>> final : public Holding<std::shared_ptr<T>, T> {
+    ValueKinds::Nullable::Adopter Adopts() const override {
+        return [](void* value, const std::shared_ptr<void>& inner) {
+            *static_cast<std::shared_ptr<T>*>(value) = std::static_pointer_cast<T>(inner);
+        };
+    }
+};
 
 template <std::derived_from<Asset> T>
 class Of<std::shared_ptr<T>> final : public Assigned<std::shared_ptr<T>, ValueKinds::SharedAsset> {

@@ -13,6 +13,9 @@
 namespace Bramblewick::Files {
 namespace {
 
+/// Starts the name of a file that is still being written, or whose writer was killed.
+constexpr std::string_view DraftPrefix = ".draft-";
+
 namespace fs = std::filesystem;
 
 struct WriteFaults {
@@ -78,7 +81,7 @@ std::vector<fs::path> List(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
-        if (Exists(entry->path())) {
+        if (Exists(entry->path()) && !entry->path().filename().string().starts_with(DraftPrefix)) {
             files.push_back(entry->path());
         }
     }
@@ -91,7 +94,7 @@ std::vector<fs::path> List(const fs::path& folder) {
 
 void Write(const fs::path& file, std::string_view contents) {
     PrepareToWrite(file);
-    std::string draft = (file.parent_path() / ".draft-XXXXXX").string();
+    std::string draft = (file.parent_path() / DraftPrefix).string() + "XXXXXX";
     const FileDescriptor descriptor(mkostemp(draft.data(), O_CLOEXEC));
     if (!WriteAll(descriptor, contents) || rename(draft.c_str(), file.c_str()) != 0) {
         const std::error_code cause(errno, std::generic_category());

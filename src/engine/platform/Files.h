@@ -22,7 +22,7 @@ namespace Files {
 bool Exists(const std::filesystem::path& file);
 /// None when there is no such file.
 std::optional<std::string> Read(const std::filesystem::path& file);
-/// The files directly in a folder, sorted; none when there is no such folder.
+/// The files directly in a folder, sorted, without the drafts of `Write`; none when there is no such folder.
 std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 
 /// Replaces the file in one step, so that a failure or a kill leaves the old contents whole. Like `Append`, it creates
