@@ -1,6 +1,7 @@
 #include "engine/Registration.h"
 
 #include "engine/data/Assets.h"
+#include "engine/render/Registration.h"
 #include "engine/scene/ObjectResolver.h"
 
 namespace Bramblewick {
@@ -8,6 +9,7 @@ namespace Bramblewick {
 void RegisterEngineTypes() {
     static const ObjectResolver templatesOnly;
     Assets::SetReferenceResolver(templatesOnly);
+    RegisterRenderTypes();
 }
 
 } // namespace Bramblewick

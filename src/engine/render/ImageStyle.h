@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/data/EnumTable.h"
 
 namespace Bramblewick {
 
@@ -10,6 +11,16 @@ enum class FillMethod { Horizontal, Vertical, Radial };
 /// The edge at which a fill begins. A horizontal fill starts on the left unless this is `Right`, a vertical one at
 /// the bottom unless this is `Top`; a radial one sweeps from the middle of this edge.
 enum class FillOrigin { Bottom, Right, Top, Left };
+
+inline EnumTable DescribeEnum(ImageMode) {
+    return {"Plain", "Sliced", "Filled"};
+}
+inline EnumTable DescribeEnum(FillMethod) {
+    return {"Horizontal", "Vertical", "Radial"};
+}
+inline EnumTable DescribeEnum(FillOrigin) {
+    return {"Bottom", "Right", "Top", "Left"};
+}
 
 /// Radii in local units. Those too large for the rectangle shrink to fit.
 struct CornerRadii {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Living.h"
 #include "engine/render/DrawList.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ protected:
 
 /// Turns the scene into one draw list per frame: the world as the main camera sees it, then the overlay.
 /// There is one per runtime.
-class Renderer {
+class Renderer : public Living {
 public:
     using Presenter = std::function<void(const DrawList&)>;
 

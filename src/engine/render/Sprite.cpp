@@ -36,7 +36,7 @@ std::optional<std::filesystem::path> FindFile(std::string_view name) {
 Sprite Sprite::Load(std::string_view name) {
     Sprite sprite = Find(name);
     if (!sprite) {
-        throw std::runtime_error(fmt::format("Unknown sprite \"{0}\"", name));
+        throw DataError(fmt::format("Unknown sprite \"{0}\"", name));
     }
     return sprite;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/data/ValueType.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ class Sprite {
 public:
     Sprite() = default;
 
-    /// Throws, naming the sprite, when there is no such file or it is damaged.
+    /// Throws a `DataError`, naming the sprite, when there is no such file or it is damaged.
     static Sprite Load(std::string_view name);
 
     /// None when there is no such file. Throws when it is damaged.
@@ -52,6 +53,12 @@ private:
     explicit Sprite(std::shared_ptr<const SpriteImage> image) : _image(std::move(image)) {}
 
     std::shared_ptr<const SpriteImage> _image;
+};
+
+template <>
+struct Codec<Sprite> {
+    static Sprite FromText(std::string_view name) { return name.empty() ? Sprite() : Sprite::Load(name); }
+    static std::string ToText(const Sprite& sprite) { return sprite.Name(); }
 };
 
 } // namespace Bramblewick

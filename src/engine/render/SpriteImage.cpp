@@ -86,9 +86,10 @@ std::string Complaint(const std::filesystem::path& file, const std::exception& c
 
 std::shared_ptr<const SpriteImage> SpriteImage::Open(std::string name, const std::filesystem::path& file) {
     try {
-        return std::make_shared<SpriteImage>(std::move(name), file, IsSvg(file) ? ReadSvgHeader(file) : ReadPngHeader(file));
+        return std::make_shared<SpriteImage>(std::move(name), file,
+                                             IsSvg(file) ? ReadSvgHeader(file) : ReadPngHeader(file));
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(Complaint(file, error));
+        throw DataError(Complaint(file, error));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/data/EnumTable.h"
 
 #include <optional>
 #include <string>
@@ -12,6 +13,16 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 
 /// What happens to text that does not fit its box. `Ellipsis` drops it and ends the last line with "…".
 enum class TextOverflow { Overflow, Ellipsis };
+
+inline EnumTable DescribeEnum(HorizontalAlignment) {
+    return {"Left", "Center", "Right"};
+}
+inline EnumTable DescribeEnum(VerticalAlignment) {
+    return {"Top", "Middle", "Bottom"};
+}
+inline EnumTable DescribeEnum(TextOverflow) {
+    return {"Overflow", "Ellipsis"};
+}
 
 /// Everything that decides where the glyphs of a text go. Sizes are in local units.
 struct TextStyle {

@@ -39,6 +39,9 @@ public:
     /// Takes a world position to homogeneous pixels in x, y and z, where z is the distance along the view.
     Mat4 WorldToScreenMatrix() const;
 
+    /// How many pixels one unit covers at a distance of one unit.
+    float FocalLength() const;
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;

@@ -1,0 +1,34 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Screen.h"
+#include "engine/render/world/Camera.h"
+#include "engine/render/world/World.h"
+
+namespace Bramblewick {
+
+Renderer::Renderer() {
+    Runtime::Current().AddFrameStep(FramePhase::Draw, this, [this] {
+        if (_presenter) {
+            _presenter(Build());
+        }
+    });
+}
+
+Renderer& Renderer::Instance() {
+    return Service<Renderer>();
+}
+
+const DrawList& Renderer::Build() {
+    const Ref<Camera> camera = Camera::Main();
+    _list.Begin(Screen::Size(), camera ? camera->Background() : Color::Black());
+    if (camera) {
+        Service<World>().Draw(_list, *camera);
+    }
+    if (_overlay) {
+        _overlay->Draw(_list);
+    }
+    return _list;
+}
+
+} // namespace Bramblewick
