@@ -1,5 +1,6 @@
 #include "engine/Registration.h"
 
+#include "engine/animation/Registration.h"
 #include "engine/data/Assets.h"
 #include "engine/render/Registration.h"
 #include "engine/scene/ObjectResolver.h"
@@ -9,6 +10,7 @@ namespace Bramblewick {
 void RegisterEngineTypes() {
     static const ObjectResolver templatesOnly;
     Assets::SetReferenceResolver(templatesOnly);
+    RegisterAnimationTypes();
     RegisterRenderTypes();
 }
 
