@@ -1,7 +1,5 @@
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/Files.h"
-#include "support/engine/TemporaryFolder.h"
+#include "support/engine/EngineTest.h"
 #include "support/telemetry/services/Journals.h"
 #include "telemetry/services/StartUp.h"
 #include "telemetry/services/local/LocalServices.h"
@@ -20,28 +18,25 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Events = FirebaseAnalyticsWrapper;
 
-class ServicesTest : public testing::Test {
+class ServicesTest : public EngineTest {
 protected:
     ServicesTest() {
         Service<LocalApp>().DelayReadiness();
         StartUp();
-        _runtime.RunFrame(0);
+        RunFrame();
     }
 
     void EndCheck(DependencyStatus status = DependencyStatus::Available) {
         Service<LocalApp>().Answer(status);
-        _runtime.RunFrame(0);
+        RunFrame();
     }
-
-    TemporaryFolder _folder;
-    Runtime _runtime{{.DataFolder = _folder.Path()}};
-    std::vector<std::string> _logged;
-    Subscription _listener = Log::OnMessage().Subscribe([this](const LogMessage& message) { _logged.push_back(message.Text); });
 };
 
 struct PushListener : Living {
     void OnToken(IMessagingService&, const TokenReceivedEventArgs& arguments) { Heard.push_back(arguments.Token); }
-    void OnMessage(IMessagingService&, const MessageReceivedEventArgs& arguments) { Heard.push_back(arguments.Message.Data.at("text")); }
+    void OnMessage(IMessagingService&, const MessageReceivedEventArgs& arguments) {
+        Heard.push_back(arguments.Message.Data.at("text"));
+    }
 
     void LogIn() {
         FirebaseMessagingWrapper::OnMessageReceived().Add(this, &PushListener::OnMessage);
@@ -60,7 +55,12 @@ void MakeOneCallOfEachKind() {
     Events::LogEventLevelEnd("garden", "yes");
     Events::LogEventLevelStart("lane", {{"extra", 1.5}});
     Events::LogEventShare("link", "7");
-    Events::LogEvent("Jovic: BoardToWorld", Events::Dictionary{{"level", 3}, {"coins", std::int64_t{120}}, {"name", "pie"}, {"flag", true}, {"share", 0.1F}, {"none", {}}});
+    Events::LogEvent("Jovic: BoardToWorld", Events::Dictionary{{"level", 3},
+                                                               {"coins", std::int64_t{120}},
+                                                               {"name", "pie"},
+                                                               {"flag", true},
+                                                               {"share", 0.1F},
+                                                               {"none", {}}});
     Events::LogEvent("bare");
     Events::LogEvent("flag", "p", true);
     Events::LogEvent("text", "p", "literal");
@@ -79,11 +79,16 @@ TEST_F(ServicesTest, WaitingAnalyticsCallsReplayOnceKindByKindAndLaterOnesGoStra
 
     EndCheck();
     std::vector<std::string> replayed = CallsIn("analytics");
-    EXPECT_THAT(replayed, ElementsAre("SetCollectionEnabled False", "SetCollectionEnabled True", "SetUserId 42", "SetUserProperty area 2",
-        "SetUserProperty alpha 1", R"(LogEvent flag {"p":1})", R"(LogEvent text {"p":"literal"})", "LogEvent bare",
-        R"(LogEvent Jovic: BoardToWorld {"level":"3","coins":120,"name":"pie","flag":"True","share":"0.1","none":""})",
-        R"(LogEvent level_end {"level_name":"garden","success":"yes"})", R"(LogEvent level_start {"level_name":"lane","extra":1.5})",
-        R"(LogEvent share {"content_type":"link","item_id":"7"})", R"(LogEvent screen_view {"screen_name":"board","screen_class":"view"})"));
+    EXPECT_THAT(
+        replayed,
+        ElementsAre(
+            "SetCollectionEnabled False", "SetCollectionEnabled True", "SetUserId 42", "SetUserProperty area 2",
+            "SetUserProperty alpha 1", R"(LogEvent flag {"p":1})", R"(LogEvent text {"p":"literal"})", "LogEvent bare",
+            R"(LogEvent Jovic: BoardToWorld {"level":"3","coins":120,"name":"pie","flag":"True","share":"0.1","none":""})",
+            R"(LogEvent level_end {"level_name":"garden","success":"yes"})",
+            R"(LogEvent level_start {"level_name":"lane","extra":1.5})",
+            R"(LogEvent share {"content_type":"link","item_id":"7"})",
+            R"(LogEvent screen_view {"screen_name":"board","screen_class":"view"})"));
 
     Files::Delete(Journal::FileOf("analytics"));
     MakeOneCallOfEachKind();
@@ -103,8 +108,10 @@ TEST_F(ServicesTest, WaitingCrashReportCallsReplayKindByKind) {
 
     EndCheck();
     CrashlyticsWrapper::Log("later");
-    EXPECT_THAT(CallsIn("crash-reports"), ElementsAre("Log crumb", "LogException oops", "SetUserId 42", "SetCustomKey area 2", "Log later"));
-    EXPECT_THAT(_logged, ElementsAre("[CrashlyticsWrapper] Init", "[FirebaseMessagingWrapper] Init"));
+    EXPECT_THAT(CallsIn("crash-reports"),
+                ElementsAre("Log crumb", "LogException oops", "SetUserId 42", "SetCustomKey area 2", "Log later"));
+    EXPECT_THAT(Logged(LogLevel::Info), ElementsAre("[FirebaseAppWrapper] Init", "[CrashlyticsWrapper] Init",
+                                                    "[FirebaseMessagingWrapper] Init"));
 }
 
 TEST_F(ServicesTest, ABlankWaitingUserIdReachesOnlyAnalytics) {
@@ -119,7 +126,9 @@ TEST_F(ServicesTest, ACallMadeDuringTheFlushIsNotLost) {
     Events::LogEvent("first");
     int writes = 0;
     Files::FailWritesWhere([&](const std::filesystem::path&) {
-        if (++writes == 2) Events::SetUserId(42);
+        if (++writes == 2) {
+            Events::SetUserId(42);
+        }
         return false;
     });
     EndCheck();
@@ -159,29 +168,35 @@ TEST_F(ServicesTest, ALateSubscriberRunsAtOnceAndAlone) {
 }
 
 TEST_F(ServicesTest, AFailedCheckIsLoggedOnceAndOnlyTopicsStillGetThrough) {
+    ExpectError("Could not resolve");
     EndCheck(DependencyStatus::UnavailableOther);
     EndCheck();
     Events::LogEvent("never");
     EXPECT_TRUE(FirebaseMessagingWrapper::SubscribeAsync("news").IsDone());
 
-    EXPECT_THAT(_logged, ElementsAre("[FirebaseAppWrapper] Could not resolve all Firebase dependencies: UnavailableOther"));
+    EXPECT_THAT(Logged(LogLevel::Error),
+                ElementsAre("[FirebaseAppWrapper] Could not resolve all Firebase dependencies: UnavailableOther"));
     EXPECT_THAT(CallsIn("analytics"), ElementsAre());
     EXPECT_THAT(CallsIn("messaging"), ElementsAre("Subscribe news"));
 }
 
 TEST_F(ServicesTest, AJournalStaysBoundedAndOutlastsBadTextAndAFullDisk) {
-    for (int i = 0; i < 100; ++i) CrashReports().Log(std::string(10'000, 'x'));
+    for (int i = 0; i < 100; ++i) {
+        CrashReports().Log(std::string(10'000, 'x'));
+    }
     CrashReports().Log(std::string(Journal::MaxFileBytes, 'x'));
     Files::FailWritesWhere([](const std::filesystem::path&) { return true; });
     CrashReports().Log("lost");
     Files::FailWritesWhere({});
     CrashReports().Log("a\n\xFF");
 
-    const std::vector<std::filesystem::path> files = Files::List(_folder.Path() / "telemetry");
+    const std::vector<std::filesystem::path> files = Files::List(DataFolder() / "telemetry");
     EXPECT_EQ(files.size(), 2U);
-    for (const std::filesystem::path& file : files) EXPECT_LE(file_size(file), Journal::MaxFileBytes);
+    for (const std::filesystem::path& file : files) {
+        EXPECT_LE(file_size(file), Journal::MaxFileBytes);
+    }
     EXPECT_EQ(CallsIn("crash-reports").back(), "Log a\n\uFFFD");
-    EXPECT_THAT(_logged, ElementsAre(HasSubstr("A telemetry record was lost")));
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("A telemetry record was lost")));
 }
 
 TEST_F(ServicesTest, AttributionRecordsItsConfigurationWithoutTheToken) {
