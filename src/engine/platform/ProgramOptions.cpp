@@ -31,14 +31,14 @@ std::string CheckedServerUrl(const std::string& url) {
     return url;
 }
 
-bool HoldsAssets(const std::filesystem::path& folder) {
+bool IsFolder(const std::filesystem::path& folder) {
     std::error_code error;
-    return std::filesystem::is_directory(folder / "scenes", error);
+    return std::filesystem::is_directory(folder, error);
 }
 
 std::filesystem::path CheckedAssetFolder(const std::filesystem::path& folder) {
-    if (!HoldsAssets(folder)) {
-        throw std::runtime_error(fmt::format("--assets: \"{0}\" is not a folder of assets", folder.string()));
+    if (!IsFolder(folder)) {
+        throw std::runtime_error(fmt::format("--assets: \"{0}\" is not a folder", folder.string()));
     }
     return folder;
 }
@@ -48,7 +48,7 @@ std::filesystem::path FindAssetFolder() {
     std::filesystem::path place = std::filesystem::read_symlink("/proc/self/exe", error);
     while (place.has_relative_path()) {
         place = place.parent_path();
-        if (HoldsAssets(place / "assets")) {
+        if (IsFolder(place / "assets")) {
             return place / "assets";
         }
     }

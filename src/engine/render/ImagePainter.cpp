@@ -118,10 +118,13 @@ private:
         const Vec2 cuts[] = {limit.Min, glm::clamp(stops[1], limit.Min, limit.Max()),
                              glm::clamp(stops[2], limit.Min, limit.Max()), limit.Max()};
         const Vec2 uvs[] = {{0, 0}, low / size, 1.0f - high / size, {1, 1}};
+        // The stretched middle keeps clear of the border's pixels, which it would smear far inwards.
+        const Vec2 middleInset = glm::min(1.5f / (_paint.Scale * size), (uvs[2] - uvs[1]) / 2.0f);
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
                 const auto pick = [&](const Vec2* grid, int step) { return Vec2(grid[x + step].x, grid[y + step].y); };
-                const Patch patch{pick(stops, 0), pick(stops, 1), pick(uvs, 0), pick(uvs, 1)};
+                const Vec2 inset = middleInset * Vec2(x == 1, y == 1);
+                const Patch patch{pick(stops, 0), pick(stops, 1), pick(uvs, 0) + inset, pick(uvs, 1) - inset};
                 if (patch.Min.x < patch.Max.x && patch.Min.y < patch.Max.y && cuts[x].x < cuts[x + 1].x &&
                     cuts[y].y < cuts[y + 1].y) {
                     visit(patch, pick(cuts, 0), pick(cuts, 1));

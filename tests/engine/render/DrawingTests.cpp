@@ -1,0 +1,208 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/gles/OffscreenTarget.h"
+#include "engine/render/text/TextLayout.h"
+#include "support/engine/EngineTest.h"
+
+namespace Bramblewick {
+
+void PrintTo(const Pixel& pixel, std::ostream* out) {
+    *out << fmt::format("({0}, {1}, {2}, {3})", pixel.R, pixel.G, pixel.B, pixel.A);
+}
+
+namespace {
+
+using namespace testing;
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel White{255, 255, 255, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+constexpr Rect WholeScreen{{0, 0}, {100, 100}};
+
+int CountOf(const Bitmap& bitmap, Pixel wanted) {
+    return static_cast<int>(std::count(&bitmap.At(0, 0), &bitmap.At(0, 0) + bitmap.Width() * bitmap.Height(), wanted));
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { Begin(); }
+
+    void Begin(Color background = Color::Black()) { _list.Begin(WholeScreen.Size, background); }
+    Bitmap Draw() { return OffscreenTarget(Atlas::Quality::Exact).Draw(_list); }
+
+    void WriteSprite(const std::string& file, std::string_view content) { WriteAsset("sprites/" + file, content); }
+
+    DrawList _list;
+};
+
+TEST_F(DrawingTest, SpritesReportSizeAndBorderAndAreShared) {
+    const Sprite frame = Sprite::Load("test/frame");
+    EXPECT_EQ(frame.Border(), (SliceBorder{4, 6, 8, 10}));
+    EXPECT_EQ(frame, Sprite::Load("test/frame"));
+    EXPECT_EQ(Sprite::Load("test/red-tile").Size(), Vec2(30, 21));
+    EXPECT_EQ(Sprite::Load("test/white-disc").Size(), Vec2(40, 40));
+}
+
+TEST_F(DrawingTest, BadSpritesAreRefusedByName) {
+    WriteSprite("torn.svg", "<svg width='3'");
+    WriteSprite("sizeless.svg", "<svg/>");
+    WriteSprite("oversliced.svg", "<svg width='4' height='4' data-slice='3 0 3 0'/>");
+    WriteSprite("noise.png", "not a picture");
+    for (const char* name : {"missing", "torn", "sizeless", "oversliced", "noise", "../sprites/test/frame"}) {
+        EXPECT_THAT([&] { Sprite::Load(name); }, ThrowsMessage<std::runtime_error>(HasSubstr(name)));
+    }
+    EXPECT_FALSE(Sprite::Find("missing"));
+}
+
+TEST_F(DrawingTest, ASavedPngComesBackAsASpriteTheRightWayUp) {
+    _list.AddImage({{0, 50}, {100, 50}}, {}, {.Tint = {1, 0, 0, 1}});
+    Draw().SavePng(Runtime::Current().Settings().AssetFolders.front() / "sprites/shot.png");
+
+    Begin(Color::White());
+    _list.AddImage({{0, 0}, {20, 20}}, Sprite::Load("shot"), {});
+    const Bitmap shot = Draw();
+    EXPECT_EQ(shot.At(10, 17), Red);
+    EXPECT_EQ(shot.At(10, 2), Black);
+}
+
+TEST_F(DrawingTest, TilesMeetWithoutSeamsAndSoftEdgesHaveNoDarkFringe) {
+    const Vec2 tile{17.3f, 11.7f};
+    for (int i = 0; i < 6 * 9; ++i) {
+        _list.AddImage({Vec2(i % 6, i / 6) * tile, tile}, Sprite::Load("test/red-tile"), {});
+    }
+    EXPECT_EQ(CountOf(Draw(), Red), 100 * 100);
+
+    Begin(Color::White());
+    _list.AddImage({{10.4f, 10.2f}, {71, 71}}, Sprite::Load("test/white-disc"), {});
+    _list.AddImage({{5.5f, 5.5f}, {40, 40}}, {}, {.Corners = {9, 9, 9, 9}});
+    EXPECT_EQ(CountOf(Draw(), White), 100 * 100);
+}
+
+TEST_F(DrawingTest, SlicedBordersKeepTheirWidths) {
+    _list.AddImage(WholeScreen, Sprite::Load("test/frame"), {.Mode = ImageMode::Sliced});
+    const Bitmap shot = Draw();
+    for (const auto& [border, inside] : {std::pair<Vec2i, Vec2i>{{2, 50}, {30, 50}},
+                                         {{50, 95}, {50, 70}},
+                                         {{93, 50}, {70, 50}},
+                                         {{50, 8}, {50, 30}}}) {
+        EXPECT_EQ(shot.At(border.x, border.y), Blue);
+        EXPECT_EQ(shot.At(inside.x, inside.y), Green);
+    }
+    EXPECT_EQ(shot.At(4, 50), Green) << "the middle starts right after the border";
+}
+
+TEST_F(DrawingTest, FillsCoverTheirShareFromTheirOrigin) {
+    using enum FillMethod;
+    using enum FillOrigin;
+    struct Case {
+        FillMethod Method;
+        FillOrigin Origin;
+        bool Clockwise;
+        float Amount;
+        Vec2i Covered;
+        Vec2i Bare;
+    };
+    for (const Case& fill : {Case{Horizontal, Left, true, 0.3f, {10, 50}, {40, 50}},
+                             Case{Horizontal, Right, true, 0.3f, {90, 50}, {60, 50}},
+                             Case{Vertical, Top, true, 0.6f, {50, 90}, {50, 30}},
+                             Case{Radial, Top, true, 0.125f, {60, 90}, {90, 60}},
+                             Case{Radial, Top, false, 0.5f, {20, 50}, {80, 50}},
+                             Case{Radial, Left, true, 0.75f, {80, 20}, {20, 20}}}) {
+        Begin();
+        _list.AddImage(WholeScreen, {},
+                       {.Mode = ImageMode::Filled, .Fill = fill.Method, .Origin = fill.Origin, .FillAmount = fill.Amount, .Clockwise = fill.Clockwise});
+        const Bitmap shot = Draw();
+        EXPECT_EQ(shot.At(fill.Covered.x, fill.Covered.y), White) << fill.Amount;
+        EXPECT_EQ(shot.At(fill.Bare.x, fill.Bare.y), Black) << fill.Amount;
+        EXPECT_NEAR(CountOf(shot, White), fill.Amount * 100 * 100, 120);
+    }
+}
+
+TEST_F(DrawingTest, AClipCutsWithoutSquashing) {
+    _list.SetClip(Rect{{50, 40}, {200, 20}});
+    _list.AddImage(WholeScreen, Sprite::Load("test/frame"), {});
+    const Bitmap shot = Draw();
+    EXPECT_EQ(CountOf(shot, Black), 100 * 100 - 50 * 20);
+    EXPECT_EQ(shot.At(51, 50), Green);
+    EXPECT_EQ(shot.At(80, 50), Blue);
+}
+
+TEST_F(DrawingTest, GreyscaleOutlineAndCornersShow) {
+    _list.AddImage({{0, 0}, {20, 20}}, Sprite::Load("test/red-tile"), {.Greyscale = 1});
+    _list.AddImage({{50, 50}, {40, 40}}, Sprite::Load("test/white-disc"), {.OutlineWidth = 5, .OutlineColor = {0, 0, 1, 1}});
+    _list.AddImage({{0, 60}, {30, 30}}, {}, {.Corners = {.TopLeft = 12}});
+    const Bitmap shot = Draw();
+    EXPECT_EQ(shot.At(10, 10), (Pixel{76, 76, 76, 255}));
+    EXPECT_EQ(shot.At(70, 70), White);
+    EXPECT_EQ(shot.At(92, 70), Blue);
+    EXPECT_EQ(shot.At(97, 70), Black);
+    EXPECT_EQ(shot.At(91, 91), Black) << "the outline follows the disc, not its rectangle";
+    EXPECT_EQ(shot.At(1, 88), Black);
+    EXPECT_EQ(shot.At(28, 88), White);
+}
+
+TEST_F(DrawingTest, WhatCannotShowAddsNothing) {
+    const Sprite frame = Sprite::Load("test/frame");
+    const ImageStyle fancy{.Mode = ImageMode::Sliced, .Corners = {5, 5, 5, 5}, .OutlineWidth = 2};
+    const float notANumber = std::nanf("");
+    for (const Rect rect : {Rect{{5, 5}, {0, 0}}, {{5, 5}, {-4, 9}}, {{500, 5}, {9, 9}}, {{notANumber, 5}, {9, 9}}}) {
+        _list.AddImage(rect, frame, fancy);
+        _list.AddImage(rect, {}, {});
+    }
+    _list.AddImage(WholeScreen, frame, {.Tint = Color::Clear()});
+    _list.SetTransform({.AxisX = {0, 0, 0}, .AxisY = {0, 0, 0}, .Origin = {50, 50, 1}});
+    _list.AddImage(WholeScreen, frame, fancy);
+    EXPECT_THAT(_list.Vertices(), IsEmpty());
+}
+
+TEST_F(DrawingTest, MixedContentIsOneDrawCall) {
+    TextLayout text;
+    text.Set("Aa <b>Ωя</b>", {.Size = 20});
+    for (int i = 0; i < 10; ++i) {
+        _list.SetClip(Rect{{i, i}, {80, 80}});
+        _list.AddImage(WholeScreen, Sprite::Load("test/frame"), {.Greyscale = 0.1f * i, .OutlineWidth = 2});
+        _list.AddImage(WholeScreen, {}, {.Corners = {8, 8, 8, 8}});
+        text.Draw(_list, WholeScreen, {.OutlineWidth = 1});
+    }
+    OffscreenTarget target(Atlas::Quality::Smooth);
+    target.Draw(_list);
+    EXPECT_EQ(target.Backend().DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, APictureIsRasterisedAgainOnlyOnceItsSizeRests) {
+    OffscreenTarget target(Atlas::Quality::Smooth);
+    const auto drawAt = [&](float size) {
+        Begin();
+        _list.AddImage({{0, 0}, {size, size}}, Sprite::Load("test/white-disc"), {});
+        target.Draw(_list);
+    };
+    for (float size = 40; size < 80; size += 2) {
+        drawAt(size);
+    }
+    EXPECT_EQ(target.Backend().RasterizeCount(), 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        drawAt(80);
+    }
+    EXPECT_EQ(target.Backend().RasterizeCount(), 2);
+}
+
+TEST_F(DrawingTest, AFullAtlasGrowsWithoutLosingWhatItHolds) {
+    constexpr int Count = 10;
+    for (int i = 0; i < Count; ++i) {
+        WriteSprite(fmt::format("{0}.svg", i),
+                    fmt::format("<svg width='8' height='8'><rect width='8' height='8' fill='#0000{0}0'/></svg>", i));
+        _list.SetClip(Rect{{10 * i, 0}, {10, 100}});
+        _list.AddImage({{0, 0}, {700, 700}}, Sprite::Load(std::to_string(i)), {});
+    }
+    OffscreenTarget target(Atlas::Quality::Smooth);
+    const Bitmap shot = target.Draw(_list);
+    for (int i = 0; i < Count; ++i) {
+        EXPECT_EQ(shot.At(10 * i + 5, 50).B, 16 * i);
+    }
+    EXPECT_EQ(target.Backend().DrawCalls(), 1);
+    EXPECT_EQ(target.Backend().RasterizeCount(), Count);
+}
+
+} // namespace
+} // namespace Bramblewick
