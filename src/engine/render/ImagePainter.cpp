@@ -34,7 +34,9 @@ struct Patch {
     Vec2 UvMin;
     Vec2 UvMax;
 
-    Vec2 UvAt(Vec2 position) const { return UvMin + (UvMax - UvMin) * glm::clamp((position - Min) / (Max - Min), 0.0f, 1.0f); }
+    Vec2 UvAt(Vec2 position) const {
+        return UvMin + (UvMax - UvMin) * glm::clamp((position - Min) / (Max - Min), 0.0f, 1.0f);
+    }
 };
 
 /// One picture laid over a rectangle: an image, or the outline behind it.
@@ -53,7 +55,9 @@ struct Layer {
 class LayerPainter {
 public:
     LayerPainter(DrawList& list, const Layer& layer, const ImageStyle& style)
-        : _list(list), _layer(layer), _style(style),
+        : _list(list),
+          _layer(layer),
+          _style(style),
           _pixelsPerUnit(list.Transform().PixelsPerUnit(layer.Area.Center())) {}
 
     void Run() {
@@ -114,7 +118,8 @@ private:
         const Vec2 low(_layer.Border.Left, _layer.Border.Bottom);
         const Vec2 high(_layer.Border.Right, _layer.Border.Top);
         const Vec2 size = _layer.Source->Size();
-        const Vec2 stops[] = {area.Min, area.Min + low * _layer.Stretch, area.Max() - high * _layer.Stretch, area.Max()};
+        const Vec2 stops[] = {area.Min, area.Min + low * _layer.Stretch, area.Max() - high * _layer.Stretch,
+                              area.Max()};
         const Vec2 cuts[] = {limit.Min, glm::clamp(stops[1], limit.Min, limit.Max()),
                              glm::clamp(stops[2], limit.Min, limit.Max()), limit.Max()};
         const Vec2 uvs[] = {{0, 0}, low / size, 1.0f - high / size, {1, 1}};
@@ -147,7 +152,8 @@ private:
         for (int corner = 0; corner < 4; ++corner) {
             const float radius = std::clamp(radii[corner], fade, largest);
             const Vec2 center = area.Center() + sides[corner] * (area.Size / 2.0f - radius);
-            const int segments = static_cast<int>(std::fmin(1 + 1.3f * std::sqrt(radius / PixelSize()), MaxCornerSegments));
+            const int segments =
+                static_cast<int>(std::fmin(1 + 1.3f * std::sqrt(radius / PixelSize()), MaxCornerSegments));
             for (int i = 0; i <= segments; ++i) {
                 const Vec2 normal = Direction((static_cast<float>(corner) + static_cast<float>(i) / segments) * Pi / 2);
                 inner.Add({center + normal * (radius - fade), {}, 1});
@@ -200,19 +206,20 @@ private:
 
     void AddTextured(std::span<PolygonPoint> points) {
         const bool isWhole = !IsSliced() && (!IsPartlyFilled() || IsRadial());
-        ForEachPatch(LinearFillArea(Grown(_layer.Area, Vec2(PixelSize()))), [&](const Patch& patch, Vec2 min, Vec2 max) {
-            if (isWhole) {
-                AddMapped(points, patch);
-                return;
-            }
-            AddMapped(Polygon(points)
-                          .Cut([&](const PolygonPoint& point) { return point.Position.x - min.x; })
-                          .Cut([&](const PolygonPoint& point) { return max.x - point.Position.x; })
-                          .Cut([&](const PolygonPoint& point) { return point.Position.y - min.y; })
-                          .Cut([&](const PolygonPoint& point) { return max.y - point.Position.y; })
-                          .Points(),
-                      patch);
-        });
+        ForEachPatch(LinearFillArea(Grown(_layer.Area, Vec2(PixelSize()))),
+                     [&](const Patch& patch, Vec2 min, Vec2 max) {
+                         if (isWhole) {
+                             AddMapped(points, patch);
+                             return;
+                         }
+                         AddMapped(Polygon(points)
+                                       .Cut([&](const PolygonPoint& point) { return point.Position.x - min.x; })
+                                       .Cut([&](const PolygonPoint& point) { return max.x - point.Position.x; })
+                                       .Cut([&](const PolygonPoint& point) { return point.Position.y - min.y; })
+                                       .Cut([&](const PolygonPoint& point) { return max.y - point.Position.y; })
+                                       .Points(),
+                                   patch);
+                     });
     }
 
     void AddMapped(std::span<PolygonPoint> points, const Patch& patch) {
@@ -230,8 +237,8 @@ private:
 };
 
 /// Borders that do not fit shrink alike in both directions, which keeps round corners round.
-float FittingBorderScale(const SliceBorder& border, Vec2 size, float wanted) {
-    const Vec2 needed = Vec2(border.Left + border.Right, border.Top + border.Bottom) * wanted;
+float FittingBorderScale(Vec2 borders, Vec2 size, float wanted) {
+    const Vec2 needed = borders * wanted;
     return wanted / std::max({1.0f, needed.x / size.x, needed.y / size.y});
 }
 
@@ -243,7 +250,9 @@ Layer ImageLayer(const Rect& rect, const SpriteImage* image, const ImageStyle& s
     layer.Stretch = rect.Size / image->Size();
     if (style.Mode != ImageMode::Plain && image->Border() != SliceBorder{}) {
         layer.Border = image->Border();
-        layer.Stretch = Vec2(FittingBorderScale(layer.Border, rect.Size, style.BorderScale));
+        const Vec2 borders(layer.Border.Left + layer.Border.Right, layer.Border.Top + layer.Border.Bottom);
+        const Vec2 borderScale(FittingBorderScale(borders, rect.Size, style.BorderScale));
+        layer.Stretch = glm::mix(layer.Stretch, borderScale, glm::greaterThan(borders, Vec2{}));
     } else if (style.PreserveAspect) {
         layer.Stretch = Vec2(std::min(layer.Stretch.x, layer.Stretch.y));
         layer.Area = Grown(rect, (image->Size() * layer.Stretch - rect.Size) / 2.0f);

@@ -12,8 +12,8 @@ auto Parse(std::vector<const char*> arguments) {
 
 TEST(ProgramOptionsTest, ReadsEveryOption) {
     const auto options = std::get<ProgramOptions>(
-        Parse({"--data-dir", "saves", "--assets", BRAMBLEWICK_SOURCE_DIR "/tests/assets", "--window=360x640", "--server",
-               "http://127.0.0.1:9/api/", "bramblewick://invite?id=1"}));
+        Parse({"--data-dir", "saves", "--assets", BRAMBLEWICK_SOURCE_DIR "/tests/assets", "--window=360x640",
+               "--server", "http://127.0.0.1:9/api/", "bramblewick://invite?id=1"}));
     EXPECT_THAT(options, FieldsAre("saves", BRAMBLEWICK_SOURCE_DIR "/tests/assets", Vec2i(360, 640),
                                    "http://127.0.0.1:9/api/", "bramblewick://invite?id=1"));
     EXPECT_THAT(std::get<HelpText>(Parse({"--help"})).Text, HasSubstr("--data-dir"));
@@ -21,8 +21,14 @@ TEST(ProgramOptionsTest, ReadsEveryOption) {
 
 TEST(ProgramOptionsTest, ABadOptionIsNamedInOneLine) {
     const std::vector<const char*> cases[] = {
-        {"--colour"}, {"--window"}, {"--window", "540"}, {"--window", "0x960"}, {"--window", "540x99999999999"},
-        {"--server", "http://127.0.0.1/"}, {"--server", "file:///api/"}, {"--assets", "/no/such/folder"},
+        {"--colour"},
+        {"--window"},
+        {"--window", "540"},
+        {"--window", "0x960"},
+        {"--window", "540x99999999999"},
+        {"--server", "http://127.0.0.1/"},
+        {"--server", "file:///api/"},
+        {"--assets", "/no/such/folder"},
     };
     for (const auto& arguments : cases) {
         EXPECT_THAT([&] { Parse(arguments); },

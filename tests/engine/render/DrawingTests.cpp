@@ -103,15 +103,18 @@ TEST_F(DrawingTest, FillsCoverTheirShareFromTheirOrigin) {
         Vec2i Covered;
         Vec2i Bare;
     };
-    for (const Case& fill : {Case{Horizontal, Left, true, 0.3f, {10, 50}, {40, 50}},
-                             Case{Horizontal, Right, true, 0.3f, {90, 50}, {60, 50}},
-                             Case{Vertical, Top, true, 0.6f, {50, 90}, {50, 30}},
-                             Case{Radial, Top, true, 0.125f, {60, 90}, {90, 60}},
-                             Case{Radial, Top, false, 0.5f, {20, 50}, {80, 50}},
-                             Case{Radial, Left, true, 0.75f, {80, 20}, {20, 20}}}) {
+    for (const Case& fill :
+         {Case{Horizontal, Left, true, 0.3f, {10, 50}, {40, 50}},
+          Case{Horizontal, Right, true, 0.3f, {90, 50}, {60, 50}}, Case{Vertical, Top, true, 0.6f, {50, 90}, {50, 30}},
+          Case{Radial, Top, true, 0.125f, {60, 90}, {90, 60}}, Case{Radial, Top, false, 0.5f, {20, 50}, {80, 50}},
+          Case{Radial, Left, true, 0.75f, {80, 20}, {20, 20}}}) {
         Begin();
         _list.AddImage(WholeScreen, {},
-                       {.Mode = ImageMode::Filled, .Fill = fill.Method, .Origin = fill.Origin, .FillAmount = fill.Amount, .Clockwise = fill.Clockwise});
+                       {.Mode = ImageMode::Filled,
+                        .Fill = fill.Method,
+                        .Origin = fill.Origin,
+                        .FillAmount = fill.Amount,
+                        .Clockwise = fill.Clockwise});
         const Bitmap shot = Draw();
         EXPECT_EQ(shot.At(fill.Covered.x, fill.Covered.y), White) << fill.Amount;
         EXPECT_EQ(shot.At(fill.Bare.x, fill.Bare.y), Black) << fill.Amount;
@@ -130,7 +133,8 @@ TEST_F(DrawingTest, AClipCutsWithoutSquashing) {
 
 TEST_F(DrawingTest, GreyscaleOutlineAndCornersShow) {
     _list.AddImage({{0, 0}, {20, 20}}, Sprite::Load("test/red-tile"), {.Greyscale = 1});
-    _list.AddImage({{50, 50}, {40, 40}}, Sprite::Load("test/white-disc"), {.OutlineWidth = 5, .OutlineColor = {0, 0, 1, 1}});
+    _list.AddImage({{50, 50}, {40, 40}}, Sprite::Load("test/white-disc"),
+                   {.OutlineWidth = 5, .OutlineColor = {0, 0, 1, 1}});
     _list.AddImage({{0, 60}, {30, 30}}, {}, {.Corners = {.TopLeft = 12}});
     const Bitmap shot = Draw();
     EXPECT_EQ(shot.At(10, 10), (Pixel{76, 76, 76, 255}));

@@ -31,7 +31,8 @@ std::vector<Vec2> Corners(const TextLayout& layout, const Rect& box, const TextP
 bool StaysInside(const TextLayout& layout, const Rect& box) {
     const Rect withGlyphMargin{box.Min - 4.0f, box.Size + 8.0f};
     const std::vector<Vec2> corners = Corners(layout, box);
-    return !corners.empty() && std::ranges::all_of(corners, [&](Vec2 corner) { return withGlyphMargin.Contains(corner); });
+    return !corners.empty() &&
+           std::ranges::all_of(corners, [&](Vec2 corner) { return withGlyphMargin.Contains(corner); });
 }
 
 TEST(RichTextTest, MarkupNeverShowsAndTextIsNeverLost) {
@@ -51,7 +52,8 @@ TEST(RichTextTest, MarkupNeverShowsAndTextIsNeverLost) {
 }
 
 TEST(RichTextTest, TagsNestAndCloseIndependently) {
-    const auto styles = ParseRichText("<color=#F00><b>a<color=#00F><size=50%>b</b></color>c</size><size=20>d", {.Size = 10}).Styles;
+    const auto styles =
+        ParseRichText("<color=#F00><b>a<color=#00F><size=50%>b</b></color>c</size><size=20>d", {.Size = 10}).Styles;
     const Color red{1, 0, 0, 1};
     EXPECT_THAT(styles, ElementsAre(FieldsAre(true, false, 1, red), FieldsAre(true, false, 0.5f, Color{0, 0, 1, 1}),
                                     FieldsAre(false, false, 0.5f, red), FieldsAre(false, false, 2, red)));

@@ -14,7 +14,8 @@ class WorldTest : public EngineTest {
 protected:
     WorldTest() {
         Screen::SetSize(200, 300);
-        Spawn(R"({"position": [0, 10, -10], "rotation": [45, 0, 0], "components": [{"type": "Camera", "FieldOfView": 60}]})");
+        Spawn(
+            R"({"position": [0, 10, -10], "rotation": [45, 0, 0], "components": [{"type": "Camera", "FieldOfView": 60}]})");
     }
 
     static Vec2 PixelOf(Vec3 world) { return Camera::Main()->WorldToScreen(world); }
@@ -80,7 +81,9 @@ TEST_F(WorldTest, GroundComesFirstThenOrderDepthAndTieBreak) {
     post({3, 0, 0}, R"("Tint": "#FF0000", "TieBreak": 1)");
     post({3, 1, 0}, R"("Tint": "#0000FF")");
     // The lawn also reaches behind the camera.
-    SpawnAt({}, R"("type": "WorldSprite", "Pose": "Flat", "Size": 400, "Pivot": 0.5, "Tint": "#00FF00", "SortingOrder": 5)");
+    SpawnAt(
+        {},
+        R"("type": "WorldSprite", "Pose": "Flat", "Size": 400, "Pivot": 0.5, "Tint": "#00FF00", "SortingOrder": 5)");
 
     const Bitmap shot = TakeScreenshot();
     for (const float x : {-3.0f, 0.0f, 3.0f}) {

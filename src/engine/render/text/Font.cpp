@@ -14,11 +14,19 @@ namespace {
 /// Keeps the smoothed edge of small text inside the glyph's quad.
 constexpr float GlyphMargin = 0.06f * FontUnitsPerEm;
 
+/// Unhinted strokes look faint at small sizes, so all are made thicker by this share of the text size.
+constexpr float ExtraWeight = 0.016f;
+
 FT_Outline* LoadOutline(FT_FaceRec& face, unsigned index) {
-    const bool loaded = FT_Load_Glyph(&face, index, FT_LOAD_NO_SCALE) == 0;
-    return loaded && face.glyph->format == FT_GLYPH_FORMAT_OUTLINE && face.glyph->outline.n_points > 0
-               ? &face.glyph->outline
-               : nullptr;
+    if (FT_Load_Glyph(&face, index, FT_LOAD_NO_SCALE) != 0 || face.glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+        face.glyph->outline.n_points == 0) {
+        return nullptr;
+    }
+    FT_Outline* outline = &face.glyph->outline;
+    const long extra = std::lround(ExtraWeight * face.units_per_EM);
+    FT_Outline_Embolden(outline, extra);
+    FT_Outline_Translate(outline, -extra / 2, -extra / 2);
+    return outline;
 }
 
 FT_Face OpenFace(FT_LibraryRec_& library, const std::string& file, int faceIndex) {
@@ -72,7 +80,8 @@ Bitmap Glyph::Rasterize(int width, int height) const {
 }
 
 Font::Font(FT_LibraryRec_& library, const std::string& file, int faceIndex)
-    : _face(OpenFace(library, file, faceIndex), &FT_Done_Face), _shaper(OpenShaper(file, faceIndex), &hb_font_destroy) {}
+    : _face(OpenFace(library, file, faceIndex), &FT_Done_Face),
+      _shaper(OpenShaper(file, faceIndex), &hb_font_destroy) {}
 
 Font::~Font() = default;
 
@@ -86,8 +95,8 @@ float Font::Descent() const {
 
 void Font::Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs) {
     const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), &hb_buffer_destroy);
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
-                        static_cast<unsigned>(begin), end - begin);
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), static_cast<unsigned>(begin), end - begin);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer.get());
     // A ligature would appear in one piece while a text is typed out, and leave no place for a caret.
