@@ -4,6 +4,7 @@
 #include "engine/data/Assets.h"
 #include "engine/render/Registration.h"
 #include "engine/scene/ObjectResolver.h"
+#include "engine/ui/Registration.h"
 
 namespace Bramblewick {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     Assets::SetReferenceResolver(templatesOnly);
     RegisterAnimationTypes();
     RegisterRenderTypes();
+    RegisterUiTypes();
 }
 
 } // namespace Bramblewick

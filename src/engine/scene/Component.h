@@ -67,12 +67,14 @@ protected:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
 
-    /// These three reach components between their `OnEnabled` and `OnDisabled`.
+    /// These four reach components between their `OnEnabled` and `OnDisabled`.
     virtual void OnRectChanged() {}
     /// The object, or one above it, has a new parent.
     virtual void OnParentChanged() {}
     /// A direct child came, went, changed its place among its siblings, or was switched on or off.
     virtual void OnChildrenChanged() {}
+    /// The rectangle of a direct child changed.
+    virtual void OnChildResized() {}
 
 private:
     friend class ComponentScheduler;

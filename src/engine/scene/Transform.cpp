@@ -189,6 +189,9 @@ void Transform::RefreshRect() {
         Self().Children()[index]->RefreshRect();
     }
     Self().Notify(&Component::OnRectChanged);
+    if (SceneObject* parent = Self().ParentPointer()) {
+        parent->Notify(&Component::OnChildResized);
+    }
 }
 
 } // namespace Bramblewick
