@@ -73,16 +73,20 @@ void ClipPlayback::FireEventsSince(double from) const {
     const double to = _time;
     const int direction = _speed < 0 ? -1 : 1;
     const bool ended = !_playing;
-    const auto wasPassed = [&](double time) {
-        return (time - from) * direction >= 0 && ((to - time) * direction > 0 || (ended && time == to));
+    const auto wasPassed = [&](const ClipEvent& event, double lap) {
+        const double time = lap * Length() + event.Time;
+        const double sinceFrom = (time - from) * direction;
+        const double untilTo = (to - time) * direction;
+        // Where two laps meet, the event that closes one fires on arrival and the one that opens the next on leaving.
+        const bool closesLap = Wraps() && event.Time == (direction > 0 ? Length() : 0);
+        return closesLap ? sinceFrom > 0 && untilTo >= 0 : sinceFrom >= 0 && (untilTo > 0 || (ended && untilTo == 0));
     };
 
-    // One lap early, for an event at the very end of the previous one.
-    const double firstLap = Wraps() ? std::floor(from / Length()) - direction : 0;
-    for (int lap = 0; lap < (Wraps() ? 1 + MostLapsPerFrame : 1); ++lap) {
+    const double firstLap = !Wraps() ? 0 : direction > 0 ? std::floor(from / Length()) : std::ceil(from / Length()) - 1;
+    for (int lap = 0; lap < (Wraps() ? MostLapsPerFrame : 1); ++lap) {
         for (size_t index = 0; index < events.size(); ++index) {
             const ClipEvent& event = events[direction > 0 ? index : events.size() - 1 - index];
-            if (_root && wasPassed((firstLap + lap * direction) * Length() + event.Time)) {
+            if (_root && wasPassed(event, firstLap + lap * direction)) {
                 event.Fire(*_root);
             }
         }
