@@ -149,8 +149,7 @@ private:
     void UpdateOrders(const CellList& removedCells, const CellList& addedCells);
     void HighlightOpenOrders();
     [[nodiscard]] CellList CellsNoLongerWanted(const Order& completed) const;
-    Routine UpdateBoard(OrderPtr completedOrder, CellList unhighlightCells, CellList highlightCells, OrderList orders,
-                        float delay);
+    Routine UpdateBoard(OrderPtr completedOrder, CellList unhighlightCells, CellList highlightCells, float delay);
 
     CancellationSource cancellationTokenSource;
     MergePackage::MergeModel model;

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
+#include "telemetry/services/wrappers/ParameterWrapper.h"
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace Bramblewick::MergePackage {
 
-using AnalyticsValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string>;
-using AnalyticsParameters = OrderedMap<std::string, AnalyticsValue>;
+using AnalyticsParameters = OrderedMap<std::string, FirebaseWrapper::ParameterValue>;
 
 /// An event without parameters passes none, not an empty map.
 using AnalyticsCallback =

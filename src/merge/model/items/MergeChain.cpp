@@ -1,0 +1,50 @@
+#include "merge/model/items/MergeChain.h"
+
+#include <algorithm>
+
+namespace Bramblewick::MergePackage {
+
+void ItemsProbability::Describe(Fields<ItemsProbability>& fields) {
+    fields.Add("Key", &ItemsProbability::Key).Add("Probability", &ItemsProbability::Probability);
+}
+
+void ProductionParams::Describe(Fields<ProductionParams>& fields) {
+    fields.Add("ItemsProbabilities", &ProductionParams::ItemsProbabilities)
+        .Add("RechargeTime", &ProductionParams::RechargeTime)
+        .Add("RechargeCount", &ProductionParams::RechargeCount)
+        .Add("RechargesCount", &ProductionParams::RechargesCount)
+        .Add("SpeedUpPricePerSecond", &ProductionParams::SpeedUpPricePerSecond);
+}
+
+void ItemConfig::Describe(Fields<ItemConfig>& fields) {
+    fields.Add("Name", &ItemConfig::Name)
+        .Add("Key", &ItemConfig::Key)
+        .Add("IconName", &ItemConfig::IconName)
+        .Add("Level", &ItemConfig::Level)
+        .Add("IsProducer", &ItemConfig::IsProducer)
+        .Add("Production", &ItemConfig::Production)
+        .Add("ChainKey", &ItemConfig::ChainKey)
+        .Add("CanBeDeleted", &ItemConfig::CanBeDeleted)
+        .Add("SellPrice", &ItemConfig::SellPrice)
+        .Add("IsCollectable", &ItemConfig::IsCollectable)
+        .Add("RewardType", &ItemConfig::RewardType)
+        .Add("RewardAmount", &ItemConfig::RewardAmount)
+        .Add("RewardOnMerge", &ItemConfig::RewardOnMerge)
+        .Add("RewardOnMergeItemKey", &ItemConfig::RewardOnMergeItemKey);
+}
+
+const ItemConfig* MergeChain::FindByKey(const std::string& itemKey) const {
+    const auto found = std::ranges::find(ItemsChain, itemKey, &ItemConfig::Key);
+    return found == ItemsChain.end() ? nullptr : &*found;
+}
+
+const ItemConfig* MergeChain::FindByLevel(int level) const {
+    const auto found = std::ranges::find(ItemsChain, level, &ItemConfig::Level);
+    return found == ItemsChain.end() ? nullptr : &*found;
+}
+
+void MergeChain::Describe(Fields<MergeChain>& fields) {
+    fields.Add("Key", &MergeChain::Key).Add("ItemsChain", &MergeChain::ItemsChain);
+}
+
+} // namespace Bramblewick::MergePackage
