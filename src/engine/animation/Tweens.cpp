@@ -1,6 +1,8 @@
 #include "engine/animation/Tweens.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/OpacityGroup.h"
 
 namespace Bramblewick {
 namespace {
@@ -35,6 +37,18 @@ Tween Tweens::Scale(const Ref<SceneObject>& object, float to, float duration) {
 
 Tween Tweens::SizeDelta(const Ref<SceneObject>& object, Vec2 to, float duration) {
     return Move(*object, "size", &Transform::SizeDelta, &Transform::SetSizeDelta, to, duration);
+}
+
+Tween Tweens::Tint(const Ref<Graphic>& graphic, Color to, float duration) {
+    return Move(*graphic, "tint", &Graphic::Tint, &Graphic::SetTint, to, duration);
+}
+
+Tween Tweens::Opacity(const Ref<Graphic>& graphic, float to, float duration) {
+    return Move(*graphic, "tint", &Graphic::Opacity, &Graphic::SetOpacity, to, duration);
+}
+
+Tween Tweens::Opacity(const Ref<OpacityGroup>& group, float to, float duration) {
+    return Move(*group, "opacity", &OpacityGroup::Opacity, &OpacityGroup::SetOpacity, to, duration);
 }
 
 } // namespace Bramblewick

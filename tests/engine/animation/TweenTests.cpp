@@ -1,4 +1,6 @@
 #include "engine/animation/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
 #include "support/engine/EngineTest.h"
 
 namespace Bramblewick {
@@ -37,6 +39,17 @@ TEST_F(TweenTest, TheNewestOnAPropertyWinsEvenWithoutDuration) {
     RunSeconds(2);
     EXPECT_EQ(_object->LocalPosition().x, -5);
     EXPECT_EQ(_completions, 1);
+}
+
+TEST_F(TweenTest, AnImagesOpacityReplacesItsTintButNotThatOfItsGroup) {
+    const auto image = _object->Add<Image>();
+    const auto group = _object->Add<OpacityGroup>();
+    Tweens::Opacity(group, 0.25f, 1);
+    Tweens::Tint(image, Color::Black(), 1);
+    Tweens::Opacity(image, 0.5f, 1);
+    RunSeconds(2);
+    EXPECT_EQ(image->Tint(), Color::White().WithAlpha(0.5f));
+    EXPECT_EQ(group->Opacity(), 0.25f);
 }
 
 TEST_F(TweenTest, CompletesOnDemandButNotWhenKilledOrItsTargetIsGone) {
