@@ -42,7 +42,9 @@ TEST(DateTimeTest, IsoTextsKeepTheirKindAndInstant) {
         {"2024-03-09 14:05-0330", "2024-03-09T14:05:00-03:30"},
         {"2024-03-09", "2024-03-09T00:00:00"},
     };
-    for (const auto& [read, written] : cases) EXPECT_EQ(DateTime::ParseIso(read).value().ToIso(), written);
+    for (const auto& [read, written] : cases) {
+        EXPECT_EQ(DateTime::ParseIso(read).value().ToIso(), written);
+    }
     for (const char* bad : {"", "2024-02-30", "2024-13-01", "0000-01-01", "2024-03-09T24:00:00", "2024-03-09T14:05:00.",
                             "2024-03-09T14:05:00Zx", "2024-03-09T14:05:00+1", "2024-03-09x"}) {
         EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;

@@ -18,7 +18,8 @@ TEST(Utf8Test, CountsAndCutsInCodePoints) {
 }
 
 TEST(Utf8Test, MalformedBytesAreFoundAndReadAsReplacements) {
-    for (const char* bad : {"\x80", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x80", "\xFF"}) {
+    for (const char* bad :
+         {"\x80", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x80", "\xFF"}) {
         EXPECT_FALSE(Text::IsValidUtf8(bad)) << testing::PrintToString(bad);
     }
     EXPECT_EQ(Text::ToCodePoints("\xE2x"), U"\uFFFDx");
@@ -56,7 +57,9 @@ TEST(TextHelpersTest, WritesAndReadsNumbers) {
     EXPECT_EQ(Text::ParseInt(" +42 "), 42);
     EXPECT_EQ(Text::ParseUInt64("18446744073709551615"), UINT64_MAX);
     EXPECT_EQ(Text::ParseDouble("-1.5E+3"), -1500.0);
-    for (const char* bad : {"", "+", "+-1", "1.5", "1 2", "2147483648", "0x10"}) EXPECT_FALSE(Text::ParseInt(bad)) << bad;
+    for (const char* bad : {"", "+", "+-1", "1.5", "1 2", "2147483648", "0x10"}) {
+        EXPECT_FALSE(Text::ParseInt(bad)) << bad;
+    }
 }
 
 TEST(TextHelpersTest, EncodesForUrlsAndForms) {

@@ -26,11 +26,17 @@ TEST(NumbersTest, CastsAndSumsAreDefinedAtTheLimits) {
 
 TEST(DecimalTest, KeepsItsDigitsAndScale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1.50", "1.50"}, {"-.05", "-0.05"}, {"+007", "7"}, {"1.5e3", "1500"}, {"25E-4", "0.0025"},
+        {"1.50", "1.50"},
+        {"-.05", "-0.05"},
+        {"+007", "7"},
+        {"1.5e3", "1500"},
+        {"25E-4", "0.0025"},
         {"79228162514264337593543950335.4", "79228162514264337593543950335"},
         {"0.66666666666666666666666666666666", "0.6666666666666666666666666667"},
     };
-    for (const auto& [read, written] : cases) EXPECT_EQ(Decimal::Parse(read).value().ToString(), written);
+    for (const auto& [read, written] : cases) {
+        EXPECT_EQ(Decimal::Parse(read).value().ToString(), written);
+    }
     for (const char* bad : {"", "-", ".", "1.2.3", "1e", "1e99999", "1,5", "79228162514264337593543950336"}) {
         EXPECT_FALSE(Decimal::Parse(bad)) << bad;
     }
@@ -64,7 +70,9 @@ TEST(RandomTest, ASeedRepeatsAndIntegersStayBelowTheUpperBound) {
     const auto draw = [](int min, int max) {
         Random::Seed(7);
         std::set<int> values;
-        for (int i = 0; i < 200; ++i) values.insert(Random::Range(min, max));
+        for (int i = 0; i < 200; ++i) {
+            values.insert(Random::Range(min, max));
+        }
         return values;
     };
 
@@ -75,7 +83,8 @@ TEST(RandomTest, ASeedRepeatsAndIntegersStayBelowTheUpperBound) {
 }
 
 TEST(GuidTest, IsALowerCaseVersionFourText) {
-    EXPECT_THAT(Guid::New().ToString(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(Guid::New().ToString(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     EXPECT_NE(Guid::New(), Guid::New());
 }
 

@@ -37,7 +37,9 @@ protected:
             Preferences::SetInt("count", next);
             Preferences::SetString("text", TextFor(next));
             _runtime->RunFrame(0);
-            if (isFirst && write(started, "!", 1) != 1) std::abort();
+            if (isFirst && write(started, "!", 1) != 1) {
+                std::abort();
+            }
         }
     }
 
@@ -46,7 +48,9 @@ protected:
         ASSERT_EQ(pipe(ends), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        if (writer == 0) WritePairsForever(ends[1]);
+        if (writer == 0) {
+            WritePairsForever(ends[1]);
+        }
         close(ends[1]);
         const FileDescriptor started(ends[0]);
         char sign = 0;

@@ -29,7 +29,9 @@ protected:
 
     void RunUntil(const std::function<bool()>& isDone) {
         for (int frame = 0; !isDone(); ++frame) {
-            if (frame == 20'000) throw std::runtime_error("The wait never ended");
+            if (frame == 20'000) {
+                throw std::runtime_error("The wait never ended");
+            }
             _runtime.RunFrame(0);
             usleep(1000);
         }
@@ -42,14 +44,17 @@ protected:
         _connections.emplace_back(connection);
         std::string request;
         RunUntil([&] {
-            for (char byte = 0; read(connection, &byte, 1) == 1;) request += byte;
+            for (char byte = 0; read(connection, &byte, 1) == 1;) {
+                request += byte;
+            }
             return request.ends_with(ending);
         });
         return request;
     }
 
     void Reply(int status, std::string_view headers, std::string_view body) {
-        const std::string reply = fmt::format("HTTP/1.1 {} X\r\n{}Connection: close\r\nContent-Length: {}\r\n\r\n{}", status, headers, body.size(), body);
+        const std::string reply = fmt::format("HTTP/1.1 {} X\r\n{}Connection: close\r\nContent-Length: {}\r\n\r\n{}",
+                                              status, headers, body.size(), body);
         ASSERT_EQ(write(_connections.back().Get(), reply.data(), reply.size()), std::ssize(reply));
     }
 
@@ -66,7 +71,8 @@ protected:
 
 TEST_F(HttpTest, PostsBytesWithOrderedHeadersAndTakesAnErrorStatusAsAnAnswer) {
     const std::string bytes("a\0\xFFz", 4);
-    const auto exchange = Http::Send({.Method = HttpMethod::Post, .Url = _url + "api", .Headers = {{"Z", "1"}, {"A", "2"}}, .Body = bytes});
+    const auto exchange = Http::Send(
+        {.Method = HttpMethod::Post, .Url = _url + "api", .Headers = {{"Z", "1"}, {"A", "2"}}, .Body = bytes});
     EXPECT_THAT(Receive(bytes), AllOf(HasSubstr("POST /api "), HasSubstr("Z: 1\r\nA: 2\r\n")));
     Reply(503, "ETag: \"7\"\r\n", bytes);
 
@@ -78,8 +84,10 @@ TEST_F(HttpTest, PostsBytesWithOrderedHeadersAndTakesAnErrorStatusAsAnAnswer) {
 }
 
 TEST_F(HttpTest, PostsMultipartForms) {
-    Http::Send({.Method = HttpMethod::Post, .Url = _url, .Form = {{"user", "12"}, {"image", "PNG", "me.png", "image/png"}}});
-    EXPECT_THAT(Receive("--\r\n"), AllOf(HasSubstr("Content-Type: multipart/form-data"), HasSubstr("name=\"user\"\r\n\r\n12\r\n"),
+    Http::Send(
+        {.Method = HttpMethod::Post, .Url = _url, .Form = {{"user", "12"}, {"image", "PNG", "me.png", "image/png"}}});
+    EXPECT_THAT(Receive("--\r\n"),
+                AllOf(HasSubstr("Content-Type: multipart/form-data"), HasSubstr("name=\"user\"\r\n\r\n12\r\n"),
                       HasSubstr("filename=\"me.png\"\r\nContent-Type: image/png\r\n\r\nPNG\r\n")));
 }
 

@@ -35,8 +35,11 @@ TEST(FilesTest, AFailedWriteLeavesTheOldContentsAndNoLitter) {
 TEST(ApplicationTest, OpensOnlyWebStoreAndMailLinks) {
     const Runtime runtime({});
     const auto desktop = RecordingDesktop::Install();
-    const std::vector<std::string> safe{"HTTPS://example.test/?a=$(b);c", "mailto:a@example.test", "market://details?id=x"};
-    for (const std::string& url : safe) EXPECT_TRUE(Application::OpenUrl(url));
+    const std::vector<std::string> safe{"HTTPS://example.test/?a=$(b);c", "mailto:a@example.test",
+                                        "market://details?id=x"};
+    for (const std::string& url : safe) {
+        EXPECT_TRUE(Application::OpenUrl(url));
+    }
     for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "https://a\nb"}) {
         EXPECT_FALSE(Application::OpenUrl(url)) << url;
     }

@@ -15,7 +15,9 @@ std::vector<std::string> CallsIn(std::string_view journal) {
         auto record = nlohmann::ordered_json::parse(line);
         record.erase("time");
         std::vector<std::string> words;
-        for (const auto& value : record) words.push_back(value.is_string() ? value.get<std::string>() : value.dump());
+        for (const auto& value : record) {
+            words.push_back(value.is_string() ? value.get<std::string>() : value.dump());
+        }
         calls.push_back(Text::Join(words, " "));
     }
     return calls;
