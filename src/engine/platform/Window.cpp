@@ -18,10 +18,23 @@ constexpr int SmallestSide = 120;
 constexpr float DecorationHeight = 48;
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::KeypadEnter},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_a, Key::A},
-    {SDLK_c, Key::C}, {SDLK_v, Key::V}, {SDLK_x, Key::X}, {SDLK_F1, Key::F1},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Return},
+    {SDLK_KP_ENTER, Key::KeypadEnter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_a, Key::A},
+    {SDLK_c, Key::C},
+    {SDLK_v, Key::V},
+    {SDLK_x, Key::X},
+    {SDLK_F1, Key::F1},
 };
 
 Vec2i SizeForDisplay() {
@@ -31,6 +44,11 @@ Vec2i SizeForDisplay() {
     }
     const Vec2 share = Vec2(room.w, static_cast<float>(room.h) - DecorationHeight) / PreferredSize;
     return PreferredSize * std::min({1.0f, share.x, share.y});
+}
+
+GlContext OpenContext(const std::string& title, std::optional<Vec2i> size) {
+    StartVideo(Display::Required);
+    return {title, size ? *size : SizeForDisplay()};
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -72,15 +90,11 @@ void HandleDrop(const SDL_DropEvent& event) {
 } // namespace
 
 Window::Window(const std::string& title, std::optional<Vec2i> size)
-    : _context(title, GlContext::Display::Required), _backend(Atlas::Quality::Smooth) {
+    : _context(OpenContext(title, size)), _backend(Atlas::Quality::Smooth) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_GL_SetSwapInterval(1);
-
-    const Vec2i points = size ? *size : SizeForDisplay();
-    SDL_SetWindowSize(_context.Window(), points.x, points.y);
     SDL_SetWindowMinimumSize(_context.Window(), SmallestSide, SmallestSide);
-    SDL_SetWindowPosition(_context.Window(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void Window::Show() {

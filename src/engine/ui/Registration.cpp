@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/controls/Button.h"
@@ -23,6 +24,7 @@ void RegisterUiTypes() {
     TypeRegistry::Add<Canvas>("Canvas");
     TypeRegistry::Add<SafeArea>("SafeArea");
     TypeRegistry::Add<OpacityGroup>("OpacityGroup");
+    TypeRegistry::Add<ParticleEmitter>("ParticleEmitter");
     TypeRegistry::Add<RectMask>("RectMask");
     TypeRegistry::Add<Image>("Image");
     TypeRegistry::Add<Label>("Label");

@@ -6,7 +6,10 @@ namespace Bramblewick {
 
 namespace {
 
-constexpr const char* OffscreenDriver = "offscreen";
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
 
 template <class T>
 T* RequireGles(T* created) {
@@ -16,7 +19,7 @@ T* RequireGles(T* created) {
     return created;
 }
 
-SDL_Window* CreateWindow(const std::string& title) {
+SDL_Window* CreateWindow(const std::string& title, Vec2i size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -25,32 +28,28 @@ SDL_Window* CreateWindow(const std::string& title) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     constexpr Uint32 Flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1, Flags);
+    return RequireGles(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, Flags));
 }
 
 } // namespace
 
-GlContext::Video::Video(Display display) {
+void StartVideo(Display display) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (display == Display::NotNeeded) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffscreenDriver, SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!IsSet("SDL_VIDEODRIVER")) {
+        // Left to itself SDL falls back to drawing nowhere, and the player would wait for a window in vain.
+        const char* drivers = IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("No display is available: {0}", SDL_GetError()));
     }
-    // Left to itself SDL falls back to drawing nowhere, and the player would wait for a window in vain.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == OffscreenDriver) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("No display is available: set DISPLAY or WAYLAND_DISPLAY");
-    }
 }
 
-GlContext::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-GlContext::GlContext(const std::string& title, Display display)
-    : _video(display), _window(RequireGles(CreateWindow(title)), &SDL_DestroyWindow),
+GlContext::GlContext(const std::string& title, Vec2i size)
+    : _window(CreateWindow(title, size), &SDL_DestroyWindow),
       _context(RequireGles(SDL_GL_CreateContext(_window.get())), &SDL_GL_DeleteContext) {}
 
 } // namespace Bramblewick

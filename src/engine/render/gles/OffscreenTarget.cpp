@@ -6,7 +6,10 @@ namespace Bramblewick {
 
 OffscreenTarget::SharedContext::SharedContext() {
     // Kept to the end of the process: loading the driver is slow, and it does not free everything when unloaded.
-    [[maybe_unused]] static const GlContext* const context = new GlContext("", GlContext::Display::NotNeeded);
+    [[maybe_unused]] static const GlContext* const context = [] {
+        StartVideo(Display::NotNeeded);
+        return new GlContext("", {1, 1});
+    }();
 }
 
 OffscreenTarget::OffscreenTarget(Atlas::Quality quality) : _backend(quality) {}
