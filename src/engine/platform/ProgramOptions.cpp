@@ -43,6 +43,8 @@ std::filesystem::path CheckedAssetFolder(const std::filesystem::path& folder) {
     return folder;
 }
 
+} // namespace
+
 std::filesystem::path FindAssetFolder() {
     std::error_code error;
     std::filesystem::path place = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -54,8 +56,6 @@ std::filesystem::path FindAssetFolder() {
     }
     throw std::runtime_error("There is no assets folder beside or above the program; name one with --assets");
 }
-
-} // namespace
 
 std::variant<ProgramOptions, HelpText> ParseProgramOptions(const std::string& description,
                                                            std::span<const char* const> arguments) {

@@ -26,6 +26,9 @@ struct HelpText {
     std::string Text;
 };
 
+/// The "assets" folder beside or above the running program. Throws when there is none.
+std::filesystem::path FindAssetFolder();
+
 /// `arguments` starts with the program's own name. Throws one line that names a bad option.
 std::variant<ProgramOptions, HelpText> ParseProgramOptions(const std::string& description,
                                                            std::span<const char* const> arguments);
