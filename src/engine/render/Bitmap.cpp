@@ -28,9 +28,11 @@ Pixel* RowFromBottom(const SDL_Surface& surface, int y) {
                                     static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch);
 }
 
-Pixel Premultiplied(Pixel straight) {
-    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * straight.A + 127) / 255); };
-    return {scale(straight.R), scale(straight.G), scale(straight.B), straight.A};
+void Premultiply(const Pixel* from, Pixel* to, int count) {
+    // SDL offers this for one format only, but that has its alpha in the same byte and treats the colours alike.
+    static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
+    const int pitch = count * static_cast<int>(sizeof(Pixel));
+    SDL_PremultiplyAlpha(count, 1, SDL_PIXELFORMAT_ARGB8888, from, pitch, SDL_PIXELFORMAT_ARGB8888, to, pitch);
 }
 
 } // namespace
@@ -45,8 +47,7 @@ Bitmap Bitmap::Decode(std::string_view fileContent) {
     }
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap._height; ++y) {
-        const Pixel* row = RowFromBottom(*surface, y);
-        std::transform(row, row + bitmap._width, &bitmap.At(0, y), Premultiplied);
+        Premultiply(RowFromBottom(*surface, y), &bitmap.At(0, y), bitmap._width);
     }
     return bitmap;
 }

@@ -124,5 +124,15 @@ TEST_F(WorldTest, ParticlesRunTheirCycleAndRestartOnActivation) {
     EXPECT_EQ(particles.Count(), 5);
 }
 
+TEST_F(WorldTest, ParticlesOnACanvasCoverTheWorld) {
+    SpawnAt({}, R"("type": "WorldSprite", "Size": 4, "Pivot": 0.5, "Tint": "#0000FF")");
+    Spawn(R"({"template": "Ui/Canvas", "children": [{"components": [{"type": "ParticleEmitter",
+        "Particles": {"Sprite": "test/red-tile", "Burst": 1, "Size": 100, "Spin": 90}}]}]})");
+    RunFrames(2);
+    const Bitmap shot = TakeScreenshot();
+    EXPECT_EQ(ColorAt(shot, {100, 150}), "#FF0000");
+    EXPECT_EQ(ColorAt(shot, {120, 150}), "#0000FF");
+}
+
 } // namespace
 } // namespace Bramblewick
