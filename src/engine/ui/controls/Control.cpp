@@ -60,7 +60,7 @@ void Control::Affect(UiState& state) const {
 }
 
 void Control::OnPointerDown(const PointerEvent&) {
-    _pressed = true;
+    _pressed = _hovered = true;
     MoveToDepth();
 }
 

@@ -88,6 +88,7 @@ void TextInput::OnEnabled() {
         TextStyle style = _label->Style();
         style.RichText = false;
         style.Wrap = _multiline;
+        style.Vertical = _multiline ? VerticalAlignment::Top : style.Vertical;
         style.Overflow = TextOverflow::Overflow;
         _label->SetStyle(style);
         _label->SetPainter(this);
