@@ -93,6 +93,9 @@ void TextInput::OnEnabled() {
         _label->SetStyle(style);
         _label->SetPainter(this);
     }
+    if (const Ref<Label> hint = _placeholder.As<Label>(); hint && _multiline) {
+        hint->SetAlignment(hint->Style().Horizontal, VerticalAlignment::Top);
+    }
     ShowText();
 }
 
