@@ -132,7 +132,7 @@ private:
             curl_mimepart* part = curl_mime_addpart(_form.get());
             curl_mime_name(part, field.Name.c_str());
             curl_mime_data(part, field.Data.data(), field.Data.size());
-            curl_mime_filename(part, field.FileName.empty() ? nullptr : field.FileName.c_str());
+            curl_mime_filename(part, field.FileName ? field.FileName->c_str() : nullptr);
             curl_mime_type(part, field.ContentType.empty() ? nullptr : field.ContentType.c_str());
         }
         Set(CURLOPT_MIMEPOST, _form.get());

@@ -17,11 +17,11 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 enum class HttpMethod { Get, Post };
 
-/// One part of a multipart form: a field, or a file when it has a file name.
+/// One part of a multipart form: a field, or a file when it has a file name, even an empty one.
 struct HttpFormPart {
     std::string Name = {};
     std::string Data = {};
-    std::string FileName = {};
+    std::optional<std::string> FileName = {};
     std::string ContentType = {};
 };
 

@@ -14,6 +14,7 @@ public:
     const std::string& QueueId() const { return _queueId; }
     /// The running job is not counted.
     int WaitingCount() const { return static_cast<int>(_jobQueue.size()); }
+    bool IsIdle() const { return !_currentJob && _jobQueue.empty(); }
 
     void QueueJob(TessaroConnector::QueueJob job, bool addFirstInQueue);
     /// A waiting job has the same URI and the same JSON text.

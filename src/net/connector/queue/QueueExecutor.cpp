@@ -87,6 +87,10 @@ int QueueExecutor::GetRequestsOut() const {
     return count;
 }
 
+bool QueueExecutor::IsIdle() const {
+    return std::ranges::all_of(_jobQueues, [](const auto& named) { return named.second->IsIdle(); });
+}
+
 void QueueExecutor::QueuePersistedRequests() {
     if (!CanPersist()) {
         return;

@@ -61,6 +61,8 @@ public:
     int QueueSize() const { return static_cast<int>(_jobQueues.size()); }
     /// The jobs that wait in all queues; running ones are not counted.
     int GetRequestsOut() const;
+    /// No queue has a waiting or running job. Requests that wait for a login are not counted.
+    bool IsIdle() const;
 
     /// Fixes the request's body now and sends it after those already in its queue. Network failures are retried
     /// without end, unless `limitedRetries` is set. The receiver of a refused duplicate is never called.
