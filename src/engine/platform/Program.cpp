@@ -77,3 +77,10 @@ int Program::Run(int argc, const char* const* argv) const {
 }
 
 } // namespace Bramblewick
+
+#if __has_feature(address_sanitizer)
+/// libdbus, which SDL loads, leaks a block that would make every sanitised run end in failure.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
