@@ -2,8 +2,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/data/Preferences.h"
+#include "telemetry/tracking/TrackingApi.h"
 
 namespace Bramblewick::MergePackage {
+
+using Jov::Core::Tracking::TrackingApi;
 
 namespace {
 
@@ -36,6 +39,7 @@ void AnalyticsController::ResetSessionStats(int energyInitialValue) {
 }
 
 void AnalyticsController::OnAdWatched() {
+    TrackingApi::TrackShowAd("videos", true);
     LogEvent("AdWatched");
 }
 
@@ -53,11 +57,13 @@ void AnalyticsController::OnSpeedUpProducer() {
 }
 
 void AnalyticsController::OnTaskCompleted() {
+    TrackingApi::TrackJovic("TaskComplete");
     LogEvent("TaskComplete");
 }
 
 void AnalyticsController::OnOrderCompleted(bool worldProducerOrder) {
     const std::string kind = worldProducerOrder ? "WorldProducerOrder" : "BoardToWorld";
+    TrackingApi::TrackJovic(kind);
     LogEvent("Jovic: " + kind);
     LogIfFirstTime(FTU_COMPLETED_ORDER_KEY, "completed_order");
 }
@@ -117,6 +123,7 @@ void AnalyticsController::LogEvent(const std::string& name, const std::optional<
 }
 
 void AnalyticsController::LogEconomyEngagement(const std::string& typeOfSpend) {
+    TrackingApi::TrackEconomy_engagement(typeOfSpend, true);
     LogEvent(typeOfSpend);
 }
 
