@@ -20,7 +20,8 @@ public:
         if (key.size() != KeySize || vector.size() != BlockSize) {
             throw std::invalid_argument("AES-256 needs a key of 32 bytes and a vector of 16 bytes");
         }
-        if (!_context || EVP_CipherInit_ex(_context.get(), EVP_aes_256_cbc(), nullptr, Unsigned(key.data()),
+        static const EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+        if (!_context || EVP_CipherInit_ex(_context.get(), cipher, nullptr, Unsigned(key.data()),
                                            Unsigned(vector.data()), direction == Direction::Encrypt) != 1) {
             throw std::runtime_error("The cipher could not be started");
         }

@@ -94,8 +94,10 @@ Bytes ReadFully(std::istream& stream) {
 }
 
 std::string sha1(std::string_view text) {
+    // Looking the algorithm up costs more than digesting a ticket.
+    static const EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA1", nullptr);
     Bytes digest(SHA_DIGEST_LENGTH, '\0');
-    Check(SHA1(Unsigned(text.data()), text.size(), Unsigned(digest.data())) != nullptr, "SHA-1");
+    Check(EVP_Digest(text.data(), text.size(), Unsigned(digest.data()), nullptr, algorithm, nullptr) == 1, "SHA-1");
     return ByteArrayToHexString(digest);
 }
 
@@ -113,7 +115,14 @@ std::string sha1WithSalt(std::string_view text, ByteView salt) {
 }
 
 std::string ByteArrayToHexString(ByteView bytes) {
-    return fmt::format("{:02X}", fmt::join(std::span(Unsigned(bytes.data()), bytes.size()), ""));
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(2 * bytes.size());
+    for (const unsigned char byte : bytes) {
+        hex += Digits[byte >> 4];
+        hex += Digits[byte & 0xF];
+    }
+    return hex;
 }
 
 Bytes StringToByteArray(std::string_view hex) {
