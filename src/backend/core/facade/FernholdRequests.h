@@ -32,32 +32,26 @@ public:
     const Ref<FernholdApi::Utils> Utils;
 
 protected:
-    /// What becomes of an answer whose whole body is JSON null.
-    enum class NullAnswer { Reject, Allow };
-
-    /// Queues the request. The promise resolves with its answer or rejects with a `FernholdRequestException`.
+    /// Queues the request. The promise resolves with its answer, never null, or rejects with a
+    /// `FernholdRequestException`.
     template <TessaroConnector::RequestRecord R>
-    AnswerPromise<typename R::Answer> Send(R request, NullAnswer nullAnswer = NullAnswer::Reject) const {
+    AnswerPromise<typename R::Answer> Send(R request) const {
         const AnswerPromise<typename R::Answer> promise;
-        QueueExecutor->QueueRequest(std::move(request), Settle(promise, nullAnswer));
+        QueueExecutor->QueueRequest(std::move(request), Settle(promise));
         return promise;
     }
 
     /// The receiver that `Send` uses, for a request that is queued in another way.
     template <class T>
-    static TessaroConnector::RequestReceiver<T> Settle(AnswerPromise<T> promise,
-                                                       NullAnswer nullAnswer = NullAnswer::Reject) {
-        return [promise, nullAnswer](std::shared_ptr<T> answer, const TessaroConnector::ErrorPtr& error) {
-            if (error || (!answer && nullAnswer == NullAnswer::Reject)) {
-                Reject(promise, error);
+    static TessaroConnector::RequestReceiver<T> Settle(AnswerPromise<T> promise) {
+        return [promise](std::shared_ptr<T> answer, const TessaroConnector::ErrorPtr& error) {
+            if (error) {
+                promise.Reject(FernholdRequestException(error));
             } else {
                 promise.Resolve(std::move(answer));
             }
         };
     }
-
-private:
-    static void Reject(const PromiseBase& promise, const TessaroConnector::ErrorPtr& error);
 };
 
 } // namespace Bramblewick::FernholdApi

@@ -149,7 +149,7 @@ AnswerPromise<RankingResponse> UserRequests::ReadUserRanking(const RankingOwner&
 }
 
 AnswerPromise<UserStateResponse> UserRequests::ReadUserState(std::string userStateType) {
-    return Send(RequestReadUserState2(std::move(userStateType)), NullAnswer::Allow);
+    return Send(RequestReadUserState2(std::move(userStateType)));
 }
 
 AnswerPromise<UserStateResponse> UserRequests::WriteUserStateText(std::string userStateType, std::string json) {
@@ -158,12 +158,12 @@ AnswerPromise<UserStateResponse> UserRequests::WriteUserStateText(std::string us
 
 AnswerPromise<UserStateBatchResponse>
 UserRequests::ReadUserStateBatched(std::vector<UserStateRequestElement> requestBatch) {
-    return Send(RequestReadUserStateBatched(std::move(requestBatch)), NullAnswer::Allow);
+    return Send(RequestReadUserStateBatched(std::move(requestBatch)));
 }
 
 AnswerPromise<UserStateBatchResponse>
 UserRequests::WriteUserStateBatched(std::vector<UserStateRequestElement> requestBatch) {
-    return Send(RequestWriteUserStateBatched(std::move(requestBatch)), NullAnswer::Allow);
+    return Send(RequestWriteUserStateBatched(std::move(requestBatch)));
 }
 
 AnswerPromise<AccountTokenResponse> UserRequests::GenerateAccountToken() {

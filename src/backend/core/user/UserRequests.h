@@ -48,7 +48,7 @@ public:
     AnswerPromise<RankingResponse> ReadUserRanking(const RankingOwner& owner, const RankingTemplateName& templateName,
                                                    OptionalText rankingNamespace);
 
-    /// The reads and the batched write may resolve with null. All throw what `UserStateValidator` throws.
+    /// These throw what `UserStateValidator` throws.
     AnswerPromise<UserStateResponse> ReadUserState(std::string userStateType);
     template <class T>
     AnswerPromise<UserStateResponse> WriteUserState(std::string userStateType, const T& data) {

@@ -21,11 +21,9 @@ UserStateType ParseType(const OptionalText& wireType) {
 
 std::vector<UserStateResponseData> ParseAnswer(const std::shared_ptr<UserStateBatchResponse>& answer) {
     std::vector<UserStateResponseData> copies;
-    if (answer) {
-        for (const UserStateResponseElement& element : OrEmpty(answer->batchedResponse)) {
-            copies.push_back({{element.requestedUserId, ParseType(element.userStateType), element.userStateNamespace},
-                              element.userStateData});
-        }
+    for (const UserStateResponseElement& element : OrEmpty(answer->batchedResponse)) {
+        copies.push_back({{element.requestedUserId, ParseType(element.userStateType), element.userStateNamespace},
+                          element.userStateData});
     }
     return copies;
 }
