@@ -67,7 +67,8 @@ private:
     std::vector<Ref<SceneObject>> InUse();
     Ref<SceneObject> UseOneMore();
     void Grow();
-    void Release(const Ref<SceneObject>& object);
+    /// Takes an active instance out of both lists.
+    Ref<SceneObject> Release(Ref<SceneObject> object);
     void UpdateInstances();
 
     Ref<SceneObject> _template;

@@ -98,6 +98,9 @@ private:
 
     /// What a push does when `Show` fails before its first wait.
     enum class ShowError { Fails, IsLogged };
+    using Transition = std::function<Async<>(ViewController&)>;
+
+    static void LogInFull(const std::exception& error);
 
     Async<> MainTask();
     bool NavigationAwakeExtensionsToExecute();
@@ -110,11 +113,16 @@ private:
     Async<> Pop(Ref<ViewController> view);
 
     Async<std::any> RunOnStack(Ref<ViewController> view, ShowError showError);
-    Async<> SuspendCurrentView();
-    Async<> StackAndShow(Ref<ViewController> view, ShowError showError);
+    /// Suspends the current view, and puts the new one on the stack with a flag of its own.
+    Async<> OpenLevel(Ref<ViewController> view);
+    Async<> ShowOnTop(Ref<ViewController> view, ShowError showError);
+    static Async<> StartShow(ViewController& view, ShowError showError);
+    /// Never fails: an error closes the view instead.
     Async<std::any> RunBehaviour(Ref<ViewController> view);
-    Async<> RunTransition(Async<> transition, const Event<>& started);
+    Async<> RunTransition(Ref<ViewController> view, Transition transition, Event<> ViewController::* started);
+    /// Removes the top view, resumes the one below, and removes the top flag even when that fails.
     Async<> LeaveStack(Ref<ViewController> view);
+    /// Takes a view whose transition has failed off the screen and the stack, and then fails with that error.
     Async<> EvictAfter(std::exception_ptr failure, Ref<ViewController> view);
     void HideViewsBelow();
     void RevealViewsBelow();

@@ -77,6 +77,7 @@ private:
     void CheckItemsVisible();
     void MeasurePages();
     void SetNormalizedPosition(float position);
+    void EaseTo(int page);
     void Ease();
     void UpdateScrollbar(bool linkSteps);
     void NextScreenCommand();

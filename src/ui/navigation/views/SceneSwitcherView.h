@@ -17,6 +17,11 @@ public:
     /// Closes the top-level view, if one is open. The stored next view follows, or else the default.
     void ReloadScene();
 
+    /// Whether the force-upgrade view is the next one, or has been pushed.
+    [[nodiscard]] bool IsForcingUpgrade() const {
+        return _nextViewHandle && _nextViewHandle == _forceUpgradeViewHandle;
+    }
+
     Async<std::any> Behaviour() override;
 
 private:
