@@ -73,7 +73,9 @@ private:
         return keys;
     }
 
-    [[nodiscard]] std::vector<std::any> UntypedValues() const override { return {_values.begin(), _values.end()}; }
+    [[nodiscard]] std::vector<std::any> UntypedValues() const override {
+        return std::vector<std::any>(_values.begin(), _values.end());
+    }
 
     [[nodiscard]] std::any UntypedValue(const std::any& key) const override {
         const auto* typed = std::any_cast<TKey>(&key);
