@@ -3,9 +3,15 @@
 #include "engine/async/Async.h"
 #include "engine/scene/Component.h"
 #include "merge/model/run/PlayRun.h"
-#include "merge/model/surroundings/IMergeHost.h"
+#include "merge/model/save/MergePlayerState.h"
+#include "merge/view/IBoardHost.h"
 
 namespace Bramblewick {
+
+namespace JovCenterTool {
+class JovCenter;
+struct JovCenterEventArgs;
+} // namespace JovCenterTool
 
 namespace MergePackage {
 class BottomPanelController;
@@ -28,9 +34,9 @@ class WorldController;
 ///
 /// The run starts inside its enabled hook. In a scene it therefore stands after the views and the camera, and before
 /// whatever expects a running game.
-class BootManager : public Component, public MergePackage::IMergeHost {
+class BootManager : public Component, public MergePackage::IBoardHost {
 public:
-    static constexpr const char* BoardStateKey = "BoardState";
+    static constexpr const char* BoardStateKey = MergePackage::MergePlayerState::PreferenceKey;
 
     static void Describe(Fields<BootManager>& fields);
 
@@ -39,12 +45,11 @@ public:
 
     [[nodiscard]] MergePackage::MergeController* MergeController() const override { return mergeController.Get(); }
     [[nodiscard]] const MergePackage::PlayerState& PlayerState() const override { return _playerState; }
-    /// What a new player has, and the most that regenerates.
-    [[nodiscard]] int StartEnergy() const { return startEnergy; }
-    /// These two are null in a scene without that view.
-    [[nodiscard]] MergePackage::CurrenciesController* CurrenciesController() const {
+    [[nodiscard]] int StartEnergy() const override { return startEnergy; }
+    [[nodiscard]] MergePackage::CurrenciesController* CurrenciesController() const override {
         return currenciesController.Get();
     }
+    /// Null in a scene without an orders strip.
     [[nodiscard]] MergePackage::OrderVisualController* OrderVisualController() const {
         return orderVisualController.Get();
     }
@@ -65,6 +70,7 @@ protected:
     void OnDisabled() override;
 
 private:
+    void SetFrameRate(const Ref<JovCenterTool::JovCenter>& sender, const JovCenterTool::JovCenterEventArgs& args);
     void InitialiseViews();
     Async<> Playing();
 
