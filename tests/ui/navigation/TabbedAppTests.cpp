@@ -183,6 +183,15 @@ TEST_F(TabbedAppTest, AnInteractiveStepPointsAtItsTabAndWaitsForThatTap) {
     EXPECT_TRUE(Navigation().ViewPath()->Completed());
 }
 
+TEST_F(TabbedAppTest, ASwipeDuringThePauseAfterAForcedStepIsUndone) {
+    Start();
+    Navigation().GoTo("SceneSwitcherView/SelectTab:1");
+    RunFrames(5);
+    ASSERT_EQ(Stack(), "SceneSwitcherView/Tabs");
+    player.DragAt({450, 500}, {280, 500}, 6);
+    ExpectOnTab(1);
+}
+
 TEST_F(TabbedAppTest, ATabChangeClosesThePopupAboveTheOpenPage) {
     Start();
     OpenQuestion();

@@ -80,6 +80,10 @@ void TabContainerView::SetUpPages() {
 
 Async<> TabContainerView::RunSelectionPass() {
     _tabBar->SetSelectedTab(_currentTab, BarSeconds).Forget();
+    if (_scrollSnap->StartingPage() != _currentTab) {
+        // No race heard the swipe that came between two passes.
+        _scrollSnap->ChangePage(_currentTab);
+    }
     const int pageIndex = std::clamp(_currentTab, 0, static_cast<int>(_tabViews.size()) - 1);
     const Ref<ViewController> page = _tabViews[pageIndex]->View<ViewController>();
     _openPage = {.View = page, .Push = page->Push()};
