@@ -247,6 +247,13 @@ TEST_F(ConfigTest, TheStorePicksThePlatformAndTheAdvertisingIdIsTidied) {
     EXPECT_TRUE(idFrom(std::nullopt).IsRejected());
 }
 
+TEST_F(ConfigTest, TheStubKeepsTheDeviceIdThatItMadeUp) {
+    const std::string id = UtilsStub(FernholdConfig::Instance()).GetDeviceId();
+    EXPECT_THAT(id, SizeIs(36));
+    Restart();
+    EXPECT_EQ(UtilsStub(FernholdConfig::Instance()).GetDeviceId(), id);
+}
+
 struct Lonely : Singleton::Singleton<Lonely> {};
 
 using SingletonTest = EngineTest;

@@ -249,6 +249,29 @@ TEST_F(AccountTest, ANewNameIsStoredAndAnnouncedOnlyOnceTheServerTookIt) {
     EXPECT_THAT(announced, ElementsAre("#0000"));
 }
 
+TEST_F(AccountTest, AnActivityIsAnnouncedOnlyWhenAskedAndRidesOnLaterRequests) {
+    constexpr const char* presence = "user/updateOnlinePresence";
+    Users().RequestUpdatePlayerApplicationActivity(7, false);
+    ASSERT_TRUE(Resolves(Users().GenerateAccountToken()));
+    EXPECT_EQ(Server.Bodies("user/generateAccountToken").at(0)["applicationActivityStatus"]["activityId"], 7);
+    EXPECT_THAT(Server.Bodies(presence), IsEmpty());
+
+    Users().Requests->UpdateApplicationActivity(OnlineApplicationActivity::Online, "duel", 5, true);
+    Settle();
+    EXPECT_EQ(Server.Bodies(presence).at(0)["applicationActivityStatus"].dump(),
+              R"({"activityId":0,"presenceBucketUpdates":[{"namespace":"duel","referenceValue":5}]})");
+}
+
+TEST_F(AccountTest, AnIdentificationsOwnIdsReplaceThoseOfTheEnvelope) {
+    ASSERT_TRUE(Resolves(Users().Requests->IdentifyUser("other-device", "ad", std::nullopt, std::nullopt,
+                                                        {FernholdConfig::CurrencyId::Gem}, false)));
+    const Json body = Server.Bodies(Identify).back();
+    EXPECT_EQ(body["deviceId"], "other-device");
+    EXPECT_EQ(body["advertisingId"], "ad");
+    EXPECT_EQ(body["userId"], UserId);
+    EXPECT_EQ(body["walletCurrencies"].dump(), "[10]");
+}
+
 TEST_F(AccountTest, TheBlockedListFollowsTheServer) {
     Server.Once("user/blockUser", ScriptedReply::Record(Account(R"({"blockedUsers": [9]})")));
     ASSERT_TRUE(Resolves(Users().BlockUserRequest(9)));

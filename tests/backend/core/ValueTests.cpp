@@ -1,4 +1,4 @@
-#include "backend/core/records/User.h"
+#include "backend/core/records/Converters.h"
 #include "backend/core/statistics/StatisticEntry.h"
 #include "backend/core/user/ImageUploadUtils.h"
 #include "backend/core/user/UriExtensions.h"
@@ -44,7 +44,7 @@ TEST(StatisticTest, EachRuleMergesValueAndCount) {
         {Set, Entry(1), Entry(2, 1), 2, 2},          {Max, Entry(1, 0, 3), Entry(1), 1, 3},
         {Max, Entry(1, 0, 3), Entry(2), 2, 1},       {Min, Entry(2, 0, 3), Entry(1), 1, 1},
         {Avg, Entry(10), Entry(20, 0, 3), 18, 4},    {Avg, Entry(2), Entry(3), 2, 2},
-        {Avg, Entry(2, 0, 0), Entry(4, 0, 0), 3, 0},
+        {Avg, Entry(2, 0, 0), Entry(4, 0, 0), 0, 0},
     };
     for (const Case& test : cases) {
         const StatisticEntryPtr merged = Rule::GetImpl(test.Type).Aggregate(test.First, test.Second);
@@ -78,12 +78,27 @@ TEST(StatisticTest, AnEntryAddedToAnEmptySlotTakesItsNameAndRule) {
     EXPECT_EQ(entry->Name, slot->Name);
     EXPECT_EQ(entry + slot, entry);
     EXPECT_EQ((entry + Entry(3))->Value, 5);
+    EXPECT_EQ((Entry(3) + entry)->Value, 5);
+    EXPECT_THROW(Entry(3) + Entry(4), std::invalid_argument);
 }
 
 TEST(UserRecordTest, TheStrippedNameIsWrittenButNeverRead) {
     const auto users = FromJson<UserList>(R"({"user": {"username": "Ha\r\nz\nel", "usernameStripped": "x"}})");
     EXPECT_THAT(ToJson(users.user->at(0)), HasSubstr(R"("usernameStripped":"Hazel")"));
     EXPECT_EQ(FromJson<UserList>(R"({"user": null})").user, std::nullopt);
+}
+
+TEST(HappeningsTest, AnAnswerAndTheListConverterBothAcceptBareElements) {
+    const std::string instance = R"({"happeningId": 8589934592, "resources": {"key": "banner", "value": "autumn"}})";
+    const auto answer = FromJson<HappeningsResponses>(R"({"instances": )" + instance + "}");
+    const ScheduledHappeningInstance& happening = answer.instances.value().at(0);
+    EXPECT_EQ(happening.happeningId, 8589934592);
+    EXPECT_THAT(happening.resources, Optional(ElementsAre(KeyValue{"banner", "autumn"})));
+
+    using List = std::vector<ScheduledHappeningInstance>;
+    const TessaroConnector::HappeningsSingleOrArrayConverter converter;
+    const auto list = TessaroConnector::JsonSerializer({.Converter = &converter}).Deserialize<List>(instance);
+    EXPECT_EQ(ToJson(*list), ToJson(*answer.instances));
 }
 
 TEST(QueryParametersTest, PiecesAreSplitGroupedAndNotDecoded) {

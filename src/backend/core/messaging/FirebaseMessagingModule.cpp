@@ -2,12 +2,14 @@
 
 #include "backend/core/user/IUserMethods.h"
 #include "net/connector/push/ClientPushHandler.h"
+#include "net/connector/push/ClientPushReceiver.h"
 #include "telemetry/services/wrappers/FirebaseMessagingWrapper.h"
 
 namespace Bramblewick::FernholdApi {
 namespace {
 
 using FirebaseWrapper::FirebaseMessagingWrapper;
+using TessaroConnector::ClientPushReceiver;
 
 OptionalText ValueOf(const Telemetry::PushMessage& message, const std::string& key) {
     const auto found = message.Data.find(key);
@@ -39,9 +41,10 @@ void FirebaseMessagingModule::OnTokenReceived(Telemetry::IMessagingService&,
 
 void FirebaseMessagingModule::OnMessageReceived(Telemetry::IMessagingService&,
                                                 const Telemetry::MessageReceivedEventArgs& event) {
-    const OptionalText type = ValueOf(event.Message, "tessaro.client.push.type");
-    const OptionalText payload = ValueOf(event.Message, "tessaro.client.push.payload");
-    if (ValueOf(event.Message, "tessaro.type") != "tessaro.client.push" || !type || !payload) {
+    const OptionalText type = ValueOf(event.Message, ClientPushReceiver::MessageTypeKey);
+    const OptionalText payload = ValueOf(event.Message, ClientPushReceiver::PayloadKey);
+    if (ValueOf(event.Message, ClientPushReceiver::TypeKey) != ClientPushReceiver::ClientPushType || !type ||
+        !payload) {
         return;
     }
     Utils::Log(Tag, fmt::format("received data push from firebase with type={0} and payload={1}", *type, *payload));

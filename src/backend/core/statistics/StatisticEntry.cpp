@@ -40,10 +40,10 @@ StatisticEntryPtr MergeMin(const StatisticEntryPtr& first, const StatisticEntryP
 }
 
 StatisticEntryPtr MergeAvg(const StatisticEntryPtr& first, const StatisticEntryPtr& second) {
-    const bool hasWeight = WrappingAdd(first->Updates, second->Updates) != 0;
-    const double firstWeight = hasWeight ? static_cast<double>(first->Updates) : 1;
-    const double secondWeight = hasWeight ? static_cast<double>(second->Updates) : 1;
-    const double mean = (firstWeight * first->Value + secondWeight * second->Value) / (firstWeight + secondWeight);
+    const auto firstWeight = static_cast<double>(first->Updates);
+    const auto secondWeight = static_cast<double>(second->Updates);
+    const double weight = firstWeight + secondWeight;
+    const double mean = weight == 0 ? 0 : (firstWeight * first->Value + secondWeight * second->Value) / weight;
     return Combine(*first, *second, Rule::Avg, ClampCast<int>(std::nearbyint(mean)));
 }
 
@@ -87,10 +87,11 @@ StatisticEntryPtr Merge(const StatisticEntryPtr& a, const StatisticEntryPtr& b) 
     if (a->Null || b->Null) {
         return a->Null ? b : a;
     }
-    if (!a->AggregateTypeImpl) {
-        throw std::invalid_argument("the statistic entry has no aggregate type");
+    const Rule* rule = a->AggregateTypeImpl ? a->AggregateTypeImpl : b->AggregateTypeImpl;
+    if (!rule) {
+        throw std::invalid_argument("neither statistic entry has an aggregate type");
     }
-    return a->AggregateTypeImpl->Aggregate(a, b);
+    return rule->Aggregate(a, b);
 }
 
 std::string MetadataText(const StatisticMetadata& metadata) {

@@ -29,7 +29,7 @@ public:
     static const StatisticAggregateTypeImpl Set;
     static const StatisticAggregateTypeImpl Max;
     static const StatisticAggregateTypeImpl Min;
-    /// Weighted by the update counts, or evenly when those add up to nothing.
+    /// Weighted by the update counts; 0 when those add up to nothing.
     static const StatisticAggregateTypeImpl Avg;
     /// The length of the current run, which a 0 breaks. The metadata keeps the best run under "max", and "r" = "1"
     /// marks a break. Throws `std::invalid_argument` when a "max" is not an integer.
@@ -77,8 +77,8 @@ struct StatisticEntry {
     bool operator==(const StatisticEntry& other) const;
 };
 
-/// Merges by the rule of `a`; a `Null` operand yields the other one. The result takes a missing name or rule from the
-/// operands. Throws `std::invalid_argument` for an absent operand, or when a rule is needed and `a` has none.
+/// Merges by the rule of `a`, or else that of `b`; a `Null` operand yields the other one. The result takes a missing
+/// name or rule from the operands. Throws `std::invalid_argument` for an absent operand, or for want of a rule.
 StatisticEntryPtr operator+(const StatisticEntryPtr& a, const StatisticEntryPtr& b);
 
 } // namespace Bramblewick::FernholdApi
