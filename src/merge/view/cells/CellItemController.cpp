@@ -51,6 +51,7 @@ void CellItemController::Initialise(CellPtr newCell, const BoardVisualData& boar
     cellInput->Initialise(*this);
     cellItemVisual->Initialise(cell, boardVisualData, *spriteManager);
     UpdateCellDefaultPosition(Object().LocalPosition());
+    cellItemMovement->OnMoveFinished.Add(this, [this] { cellItemVisual->SetTouchable(true); });
     cellItemProducerVisual->Initialise(cell);
     cellOrderHighlightController->Initialise(*this, *cellItemVisual);
     cellReadyToCollectEffect->Initialise();
@@ -91,6 +92,8 @@ void CellItemController::MoveTowardsPosition(Vec2 position) {
 }
 
 void CellItemController::MoveCurvedTowardsDefaultPosition() {
+    // It sets off on top of its producer, where it would swallow the next quick tap.
+    cellItemVisual->SetTouchable(false);
     cellItemMovement->MoveCurvedTowardsDefaultPosition();
 }
 

@@ -30,7 +30,12 @@ void CellItemVisual::Initialise(CellPtr cell, const BoardVisualData& boardVisual
 
 void CellItemVisual::SetCell(CellPtr cell) {
     _cell = std::move(cell);
-    itemVisual->SetHitTarget(_cell->Item() != nullptr);
+    SetTouchable(_touchable);
+}
+
+void CellItemVisual::SetTouchable(bool touchable) {
+    _touchable = touchable;
+    itemVisual->SetHitTarget(touchable && _cell->Item());
 }
 
 void CellItemVisual::UpdateCell(CellPtr cell, const ISpriteProvider& spriteManager) {

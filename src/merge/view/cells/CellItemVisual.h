@@ -22,6 +22,8 @@ public:
     /// While a delayed refresh is pending, these two leave the drawing to it.
     void UpdateCell(CellPtr cell, const ISpriteProvider& spriteManager);
     void UpdateCellWithMergeDelay(CellPtr cell, std::shared_ptr<ISpriteProvider> spriteManager, bool mergeIn);
+    /// Off lets touches through to what lies beneath.
+    void SetTouchable(bool touchable);
     void ShowOutline(bool enable);
     void HighlightCellForOrder(bool highlight);
 
@@ -42,6 +44,7 @@ private:
     float delayMergeOutVisualOnMerge = 1;
     bool updateVisualDelayed = false;
     CellPtr _cell;
+    bool _touchable = true;
 };
 
 } // namespace Bramblewick::MergePackage

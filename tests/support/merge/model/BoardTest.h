@@ -24,6 +24,8 @@ protected:
     void Start(const Rows& rows);
     /// After a `Restart` the game is started again, from what it stored.
     void OnRestarted() override;
+    /// Makes the controller and its stand-in neighbours.
+    void BuildScene();
     /// The two halves of `Start`: the assets, and a run from what is stored.
     void InstallAssets(const Rows& rows);
     void Play(CancellationToken token = {});
@@ -67,7 +69,6 @@ protected:
     Journal Analytics;
 
 private:
-    void BuildScene();
     void Listen();
 
     Journal _journal;
