@@ -34,6 +34,17 @@ float DelayBeforeCoins(const Order& order) {
            settings.BoardToWorldSettings.MultipleWorldItemDelay * laterItems;
 }
 
+/// The cells that no longer hold the item they held on the earlier board.
+CellList CellsChangedSince(const MergeModel& earlier, const MergeModel& now) {
+    CellList changed;
+    for (const CellPtr& cell : now.GetBoard()) {
+        if (cell->Item() != earlier.GetCell(cell->Position())->Item()) {
+            changed.push_back(cell);
+        }
+    }
+    return changed;
+}
+
 } // namespace
 
 const OrderList& MergeController::GetOrdersList() const {
@@ -129,8 +140,19 @@ void MergeController::UpdateOrders(bool worldProducerOrder, CellList unhighlight
 
 Routine MergeController::UpdateBoard(OrderPtr completedOrder, CellList unhighlightCells, CellList highlightCells,
                                      float delay) {
+    const MergePackage::MergeModel boardBeforeDelay = model.Snapshot();
     co_await Seconds(delay);
     _orders = OpenOrders();
+    // The player has gone on playing, and a highlight travels with its item.
+    const CellList wanted = HighlightedCellsOf(_orders);
+    std::erase_if(highlightCells, [&](const CellPtr& cell) { return !Contains(wanted, cell); });
+    for (const CellPtr& cell : CellsChangedSince(boardBeforeDelay, model)) {
+        if (Contains(wanted, cell)) {
+            std::erase(unhighlightCells, cell);
+        } else {
+            AppendOnce(unhighlightCells, cell);
+        }
+    }
     if (completedOrder) {
         OnBoardUpdated.Raise({{ActionType::OrderCompleted, completedOrder->CompletionCells()},
                               {ActionType::OrderCellUnhighlight, std::move(unhighlightCells)}});

@@ -78,6 +78,17 @@ TEST_F(OrderTest, RedrawAfterOverlappingCompletionsListsOnlyOpenOrders) {
     EXPECT_EQ(Heard().back(), "orders(c)");
 }
 
+TEST_F(OrderTest, DelayedHighlightsAllowForItemsMovedMeanwhile) {
+    AddOrder(1, "a", {"pie"});
+    AddOrder(2, "b", {"log"});
+    Start({"pie pie log"});
+    Merge->CompleteOrder("a");
+    Drag({1, 0}, {2, 0});
+    EXPECT_THAT(Heard(), testing::Contains("OrderCellHighlight 1,0"));
+    Wait(1);
+    EXPECT_THAT(Heard(), ElementsAre("OrderCompleted 0,0 + OrderCellUnhighlight 0,0 2,0", "OrderCellHighlight"));
+}
+
 TEST_F(OrderTest, DeliveredItemsCannotBeUsedWhileTheyWaitToLeave) {
     AddOrder(1, "a", {"wheat", "coin", "sack"});
     const Rows rows{"wheat coin sack wheat ."};
