@@ -152,6 +152,7 @@ TEST_F(BoardPlayTest, ItemsFromTheWorldStartAtTheirProducerAndVanishIntoTheButto
 TEST_F(BoardPlayTest, ViewsKeepUpWithHundredsOfRapidActions) {
     Config("mill").Production.RechargeCount = 1000;
     NewPlayer.CurrentEnergy = 1000;
+    AddOrder(1, "wanted", {"dough", "wheat", "plank"});
     Open({"mill wheat wheat twig", "twig twig dough dough", "wheat . log"});
     const auto anyCell = [] { return Vec2i(Random::Range(0, 4), Random::Range(0, 3)); };
     for (int round = 0; round < 12 && !HasFailure(); ++round) {
@@ -178,6 +179,11 @@ TEST_F(BoardPlayTest, ViewsKeepUpWithHundredsOfRapidActions) {
         }
         Wait(1.5f);
         ExpectViewsMatchModel();
+        const CellList wanted = Merge->GetOrdersList().at(0)->GetHighlightedCells();
+        for (const CellPtr& cell : Merge->MergeModel().GetBoard()) {
+            EXPECT_EQ(Shows(cell->X(), cell->Y(), "OrderFrame"), Contains(wanted, cell))
+                << cell->X() << "," << cell->Y();
+        }
     }
 }
 

@@ -151,6 +151,34 @@ TEST_F(OrdersStripTest, TwoQuickCompletionsEachReachTheirOwnTarget) {
     EXPECT_EQ(Coins(), 20);
 }
 
+TEST_F(OrdersStripTest, TheFirstWorldOrderGoesToTheFrontAndIsDeliveredToItsPerson) {
+    AddOrder(1, "scripted", {"pie"});
+    LevelConfig(1).GenerationData = {{{"Wood", 1, 1, 2, 3, 1}}, 1, 1};
+    Open({"twig twig pie"});
+    const auto person = World->Items.at(FakeWorld::PersonIds[0]);
+    person->Object().SetWorldPosition({300, 880, 0});
+    World->Reveal(FakeWorld::ProducerId);
+    Merge->UpdateOrders(true, {}, nullptr, false);
+    Merge->OrdersUpdated(true, true);
+    Settle();
+    const std::string key = Merge->GetWorldOrders().at(0)->Key();
+    EXPECT_THAT(Cards(), ElementsAre(key, "scripted"));
+
+    Heard();
+    Hand.Tap(Card(key)->Find("Item1"));
+    EXPECT_THAT(Heard(), ElementsAre("look at 7"));
+    Hand.TapWhenReady("ChainWindow//Close");
+
+    DragCell({0, 0}, {1, 0});
+    Settle();
+    Hand.Tap(Card(key)->Find("Complete"));
+    EXPECT_THAT(Landings({1}), ElementsAre(Vec2(300, 880)));
+    Wait(2);
+    const OrderPtr next = Merge->GetWorldOrders().at(0);
+    EXPECT_THAT(Cards(), ElementsAre("scripted", next->Key()));
+    EXPECT_EQ(next->GetData()->WorldPerson.Get(), person.Get());
+}
+
 TEST_F(OrdersStripTest, ACardLooksAtWhatItRevealsAndSkipsWhatItCannotShow) {
     Reveals(AddOrder(1, "big", {"log", "pie", "pie", "pie"}), 1, 3, {});
     ExpectError("has no room for");
