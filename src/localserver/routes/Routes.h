@@ -10,12 +10,14 @@ void AddUserRoutes(RouteTable& routes, ServerState& state);
 void AddSettingsRoutes(RouteTable& routes, ServerState& state);
 void AddEventRoutes(RouteTable& routes, ServerState& state);
 void AddUserStateRoutes(RouteTable& routes, ServerState& state);
+void AddCommerceRoutes(RouteTable& routes, ServerState& state);
 
 inline void AddAllRoutes(RouteTable& routes, ServerState& state) {
     AddUserRoutes(routes, state);
     AddSettingsRoutes(routes, state);
     AddEventRoutes(routes, state);
     AddUserStateRoutes(routes, state);
+    AddCommerceRoutes(routes, state);
 }
 
 } // namespace Bramblewick::LocalServer

@@ -1,0 +1,21 @@
+#include "economy/items/ItemExtensions.h"
+
+#include "economy/EconomyMethods.h"
+
+namespace Bramblewick::Jov::Core::Economy {
+
+DefinitionPtr IEconomyItemExtensions::ItemDefinition(const IEconomyItem& item) {
+    return EconomyMethods::Get()->GetItemDefinition(item.ItemDefinitionId());
+}
+
+Ref<SceneObject> ItemExtensions::AnimatableItemView(const IEconomyItem& item) {
+    const DefinitionPtr definition = IEconomyItemExtensions::ItemDefinition(item);
+    return definition ? definition->View(AnimatableItemPlacement) : nullptr;
+}
+
+bool ItemExtensions::HasAnimatableItemView(const IEconomyItem& item) {
+    const DefinitionPtr definition = IEconomyItemExtensions::ItemDefinition(item);
+    return definition && definition->HasView(AnimatableItemPlacement);
+}
+
+} // namespace Bramblewick::Jov::Core::Economy
