@@ -1,5 +1,6 @@
 #include "game/Registration.h"
 
+#include "economy/Registration.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/SceneObject.h"
 #include "game/camera/CameraMovement.h"
@@ -34,6 +35,7 @@ void RegisterGameSceneTypes() {
 } // namespace
 
 void RegisterGameTypes() {
+    RegisterEconomyTypes();
     MergePackage::RegisterMergeModelTypes();
     MergePackage::RegisterMergeViewTypes();
     RegisterGameSceneTypes();

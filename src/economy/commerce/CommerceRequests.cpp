@@ -31,7 +31,8 @@ R OrderOf(CommerceProduct product, std::string currency, std::vector<int> curren
 
 template <class R>
 R OrderOf(const RequestPurchaseProduct2Params& parameters, std::vector<int> currencies) {
-    R request = OrderOf<R>(parameters.Product.ToCommerceProduct(), Digits(parameters.CurrencyId), std::move(currencies));
+    R request =
+        OrderOf<R>(parameters.Product.ToCommerceProduct(), Digits(parameters.CurrencyId), std::move(currencies));
     request.numberOfProducts = parameters.AmountToPurchase;
     request.purchasePrice = Hundredths(parameters.PurchasePrice);
     request.purchaseCurrency = parameters.PurchaseCurrency;
@@ -60,8 +61,8 @@ AnswerPromise<CommerceDetails> CommerceRequests::GetProducts() {
 Promise<std::vector<CommerceWallet>> CommerceRequests::GetBalances(std::vector<int> currencyIds) {
     RequestGetMultipleBalances request;
     request.currencies = std::move(currencyIds);
-    return Send(std::move(request), NullAnswer::Allow).Then([](const std::shared_ptr<GetMultipleBalancesResponse>& answer) {
-        return answer ? OrEmpty(answer->wallet) : std::vector<CommerceWallet>();
+    return Send(std::move(request)).Then([](const std::shared_ptr<GetMultipleBalancesResponse>& answer) {
+        return OrEmpty(answer->wallet);
     });
 }
 
@@ -72,27 +73,35 @@ AnswerPromise<CommerceWallet> CommerceRequests::GetBalance(FernholdConfig::Curre
     return Send(std::move(request));
 }
 
-CommerceRequests::PurchasePromise CommerceRequests::PurchaseProduct2(const RequestPurchaseProduct2Params& parameters, std::vector<int> currencyIdsToUpdate) {
+CommerceRequests::PurchasePromise CommerceRequests::PurchaseProduct2(const RequestPurchaseProduct2Params& parameters,
+                                                                     std::vector<int> currencyIdsToUpdate) {
     auto request = OrderOf<RequestPurchase2>(parameters, std::move(currencyIdsToUpdate));
     request.subscriptionShouldOverwriteUserId = parameters.SubscriptionShouldOverwriteUserId;
     request.currencyMultiplier = parameters.CurrencyMultiplier;
     return Send(std::move(request));
 }
 
-CommerceRequests::PurchasePromise CommerceRequests::PurchaseProduct2(CommerceProduct commerceProduct, std::string currency, std::vector<int> currencies, int numberOfProducts) {
+CommerceRequests::PurchasePromise CommerceRequests::PurchaseProduct2(CommerceProduct commerceProduct,
+                                                                     std::string currency, std::vector<int> currencies,
+                                                                     int numberOfProducts) {
     auto request = OrderOf<RequestPurchase2>(std::move(commerceProduct), std::move(currency), std::move(currencies));
     request.numberOfProducts = numberOfProducts;
     return Send(std::move(request));
 }
 
-CommerceRequests::BundlePromise CommerceRequests::PurchaseAndConsumeBundleProduct(const RequestPurchaseProduct2Params& parameters, std::vector<int> currencyIdsToUpdate) {
+CommerceRequests::BundlePromise
+CommerceRequests::PurchaseAndConsumeBundleProduct(const RequestPurchaseProduct2Params& parameters,
+                                                  std::vector<int> currencyIdsToUpdate) {
     auto request = OrderOf<RequestPurchaseAndConsumeBundleProduct>(parameters, std::move(currencyIdsToUpdate));
     request.productBlacklist = parameters.ProductBlacklist;
     return Send(std::move(request));
 }
 
-CommerceRequests::BundlePromise CommerceRequests::PurchaseAndConsumeBundleProduct(CommerceProduct product, std::string currency, std::vector<int> currencies) {
-    return Send(OrderOf<RequestPurchaseAndConsumeBundleProduct>(std::move(product), std::move(currency), std::move(currencies)));
+CommerceRequests::BundlePromise CommerceRequests::PurchaseAndConsumeBundleProduct(CommerceProduct product,
+                                                                                  std::string currency,
+                                                                                  std::vector<int> currencies) {
+    return Send(OrderOf<RequestPurchaseAndConsumeBundleProduct>(std::move(product), std::move(currency),
+                                                                std::move(currencies)));
 }
 
 CommerceRequests::BundlePromise CommerceRequests::ConsumeBundleProduct(const CommerceProduct& product) {
@@ -101,11 +110,13 @@ CommerceRequests::BundlePromise CommerceRequests::ConsumeBundleProduct(const Com
     return Send(std::move(request));
 }
 
-AnswerPromise<WalletAndInventoryUpdateResponse> CommerceRequests::ConsumeProduct(const CommerceProduct& product, int numberOfProducts, int currencyId) {
+AnswerPromise<WalletAndInventoryUpdateResponse> CommerceRequests::ConsumeProduct(const CommerceProduct& product,
+                                                                                 int numberOfProducts, int currencyId) {
     return Send(ConsumptionOf(product.name, numberOfProducts, currencyId));
 }
 
-AnswerPromise<CommerceConsumeProductBatchResponse> CommerceRequests::ConsumeProductBatch(const std::vector<ConsumeProductParams>& productsToConsume) {
+AnswerPromise<CommerceConsumeProductBatchResponse>
+CommerceRequests::ConsumeProductBatch(const std::vector<ConsumeProductParams>& productsToConsume) {
     RequestConsumeProductBatch request;
     request.commerceRequests.emplace();
     for (const ConsumeProductParams& entry : productsToConsume) {
