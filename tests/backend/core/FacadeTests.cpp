@@ -166,10 +166,11 @@ TEST_F(FacadeTest, RequestsCarryTheDeviceFacts) {
 }
 
 struct PushTest : ScriptedBackendTest {
+    /// Logs in first, so that the handlers have to wait for the messaging service.
     PushTest() {
+        LogIn();
         Telemetry::StartUp();
         EXPECT_TRUE(RunUntil(FirebaseWrapper::FirebaseMessagingWrapper::IsAvailable));
-        LogIn();
     }
 
     static void Push(const std::string& kind) {
