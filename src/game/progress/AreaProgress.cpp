@@ -97,16 +97,15 @@ void AreaProgress::ShowShare(float share) {
     _progressText->SetText(fmt::format("{0}%", PercentOf(share)));
 }
 
-void AreaProgress::OrderCompleted(const OrderPtr& /*order*/) {
-    _allowShow = true;
+void AreaProgress::OrderCompleted(const OrderPtr& order) {
+    // A world order does not move the bar, but must not hold back a display that is due: it may pay the area's rewards.
+    _allowShow |= !order->GetData()->WorldProducerOrder;
 }
 
 void AreaProgress::BoardItemAnimatedToWorld(const std::string& /*key*/) {
-    const OrderPtr& last = Surroundings::HostedController().LastCompletedOrder();
-    if (!_allowShow || (last && last->GetData()->WorldProducerOrder)) {
+    if (!std::exchange(_allowShow, false)) {
         return;
     }
-    _allowShow = false;
     const Tally tally = CountScriptedOrders();
     // The level rises with its last order, so by now the count is that of the next level.
     const bool levelFinished = tally.Done == 0 && _progressBarFill->FillAmount() > 0;

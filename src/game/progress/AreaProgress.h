@@ -55,7 +55,7 @@ private:
     Ref<Image> _rewardImage;
     /// Off gives only the first reward, without ceremony.
     bool _useAreaCompleteAnimFlow = false;
-    /// An order was completed since the last display.
+    /// A regular order was completed since the last display.
     bool _allowShow = false;
     std::vector<MergePackage::OrderReward> _areaCompleteRewards;
     /// The level on display. It trails the player's until the finished area's rewards are paid.

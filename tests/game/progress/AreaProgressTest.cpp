@@ -85,6 +85,17 @@ TEST_F(AreaProgressTest, ItemsThatCannotBePlacedAreQueued) {
     EXPECT_EQ(Merge().GetNonInventoryItemsAmount(), 2);
 }
 
+TEST_F(AreaProgressTest, AWorldOrderRightAfterTheLastOneDoesNotCostTheRewards) {
+    Preferences::SetString("WorldState", "[1,108]");
+    BootAtLastOrder({{OrderRewardType::Item, "Tea__4", 1}});
+    const OrderPtr worldOrder = Merge().GetWorldOrders().at(0);
+    GiveItemsFor(*worldOrder);
+    StartDelivery(Merge().GetOrdersList().at(0));
+    World().GetWorldPerson(1)->CompleteOrder();
+    Skip(10);
+    EXPECT_EQ(CountOnBoard("Tea__4"), 1);
+}
+
 struct PlainFlowCase {
     std::vector<OrderReward> Rewards;
     int Coins = 0;

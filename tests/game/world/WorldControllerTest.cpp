@@ -66,6 +66,22 @@ TEST_F(WorldControllerTest, QuittingBeforeTheRevealLosesNothing) {
     EXPECT_EQ(Coins(), 10);
 }
 
+TEST_F(WorldControllerTest, ABoughtProducerAppearsWhenTheCameraArrivesAndBringsAnOrder) {
+    Boot();
+    ShowBoard();
+    DeliverNext();
+    TaskController& tasks = *Merge().TaskController();
+    tasks.DisplayTaskComplete(tasks.AvailableTasks().at(0));
+    RunFrames(10);
+    EXPECT_FALSE(WorldObject(AppleTree).IsShown());
+    EXPECT_THAT(Merge().GetWorldOrders(), IsEmpty());
+
+    Skip(2);
+    EXPECT_TRUE(Player::CanTap("AppleTree"));
+    EXPECT_EQ(Merge().GetWorldOrders().size(), 1u);
+    EXPECT_TRUE(Player::Exists("Overhead/Bubble"));
+}
+
 TEST_F(WorldControllerTest, ObjectsAppearByKeyAndTheLastExtraEndsTheReveal) {
     Boot();
     Listen();

@@ -31,7 +31,6 @@ protected:
 };
 
 TEST_F(WorldOrdersTest, TheFirstTapOpensTheBoardAndTheNextOnesProduce) {
-    EXPECT_TRUE(Player::Exists("AppleTree//Ready"));
     TapTree();
     EXPECT_TRUE(Merge().BoardController()->BoardShown());
     EXPECT_TRUE(TreeIsSelected());
@@ -40,11 +39,21 @@ TEST_F(WorldOrdersTest, TheFirstTapOpensTheBoardAndTheNextOnesProduce) {
     TapTree();
     EXPECT_EQ(CountOnBoard("Apples"), 1);
     EXPECT_EQ(Energy(), 99);
+}
 
+TEST_F(WorldOrdersTest, TheTimerShowsFromTheEndOfTheBatchToTheEndOfTheRecharge) {
+    Item& tree = *World().ActiveWorldProducers().at(0)->ProducerItem();
+    const auto half = static_cast<float>(tree.Config().Production.RechargeTime) / 2;
+    tree.GetNextItem();
+    Skip(half);
+    EXPECT_TRUE(Player::Exists("AppleTree//Ready"));
+
+    while (tree.GetNextItem()) {
+    }
+    RunFrame();
     EXPECT_FALSE(Player::Exists("AppleTree//Ready"));
-    Skip(21);
     EXPECT_NEAR(Player::Find<Image>("AppleTree//Timer/Fill")->FillAmount(), 0.5f, 0.02f);
-    Skip(23);
+    Skip(half + 1);
     EXPECT_TRUE(Player::Exists("AppleTree//Ready"));
     EXPECT_FALSE(Player::Exists("AppleTree//Timer"));
 }
