@@ -2,6 +2,7 @@
 
 #include "backend/core/facade/FernholdMethods.h"
 #include "backend/core/settings/SettingsData.h"
+#include "engine/core/Event.h"
 #include "tasks/ITaskManager.h"
 #include "tasks/Task.h"
 
@@ -69,7 +70,8 @@ public:
 
 private:
     void OnSettingsReceived(const std::shared_ptr<FernholdApi::SettingsData>& settings);
-    void Report(int value, const TaskBehaviourHandle& taskBehaviour, const std::string& filter, bool overrideCurrentValue);
+    void Report(int value, const TaskBehaviourHandle& taskBehaviour, const std::string& filter,
+                bool overrideCurrentValue);
 
     MainConfig _config;
     std::vector<Ref<BaseTasksContainers>> _tasksContainers;

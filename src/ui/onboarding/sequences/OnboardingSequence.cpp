@@ -26,7 +26,8 @@ Event<int, int, const std::string&>& OnboardingSequence::OnSequenceItemCompleted
     return Service<SequenceEvents>().ItemCompleted;
 }
 
-void OnboardingSequence::SetupSequence(const Ref<IOnboardingSequencesStorage>& storage, const Ref<OnboardingSequences>& sequences) {
+void OnboardingSequence::SetupSequence(const Ref<IOnboardingSequencesStorage>& storage,
+                                       const Ref<OnboardingSequences>& sequences) {
     _onboardingSequencesStorage = storage;
     _sequences = sequences;
     storage->LoadSequenceProgress(*this);
@@ -84,14 +85,15 @@ Async<bool> OnboardingSequence::PerformCurrentAction() {
     }
     _performingStep = false;
     // Progress that was cleared meanwhile is not this step's to advance.
-    co_return finished && _sequenceProgress == step;
+    co_return finished&& _sequenceProgress == step;
 }
 
 void OnboardingSequence::FinishCurrentAction() {
     const OnboardingAction& step = *CurrentAction();
     const bool save = step.SaveAfterCompletion;
-    if (!OnSequenceItemCompleted().IsEmpty()) {
-        OnSequenceItemCompleted().Raise(OnboardingSequences::Instance()->CurrentOnboardingSequenceIndex(), _sequenceProgress,
+    if (!OnSequenceItemCompleted().Empty()) {
+        OnSequenceItemCompleted().Raise(OnboardingSequences::Instance()->CurrentOnboardingSequenceIndex(),
+                                        _sequenceProgress,
                                         step.onboardingActionType ? step.onboardingActionType->Name() : "");
     }
     ++_sequenceProgress;
@@ -104,9 +106,10 @@ void OnboardingSequence::FinishCurrentAction() {
 }
 
 bool OnboardingSequence::TryTrigger(const Ref<OnboardingCondition>& onboardingCondition) const {
-    return _sequenceProgress < 0 && std::ranges::any_of(SequenceConditions, [&](const OnboardingConditions& entry) {
-        return onboardingCondition == entry.conditionType.get();
-    });
+    return _sequenceProgress < 0 &&
+           std::ranges::any_of(
+               SequenceConditions,
+               [&](const OnboardingConditions& entry) { return onboardingCondition == entry.conditionType.get(); });
 }
 
 bool OnboardingSequence::SequenceConditionsMet() const {
@@ -129,7 +132,9 @@ int OnboardingSequence::StepCount() const {
 
 void OnboardingSequence::RequireSetup() const {
     if (!_onboardingSequencesStorage || !_sequences) {
-        throw std::logic_error(fmt::format("The onboarding sequence {0} is not set up: it must be in the sequence list, and OnboardingSequences::Setup must have run", Name()));
+        throw std::logic_error(fmt::format("The onboarding sequence {0} is not set up: it must be in the sequence "
+                                           "list, and OnboardingSequences::Setup must have run",
+                                           Name()));
     }
 }
 
@@ -139,7 +144,8 @@ void OnboardingSequence::SaveProgress() {
 }
 
 void OnboardingSequenceList::Describe(Fields<OnboardingSequenceList>& fields) {
-    fields.Add("_allSequences", &OnboardingSequenceList::_allSequences).AfterRead(&OnboardingSequenceList::CheckSequences);
+    fields.Add("_allSequences", &OnboardingSequenceList::_allSequences)
+        .AfterRead(&OnboardingSequenceList::CheckSequences);
 }
 
 void OnboardingSequenceList::CheckSequences() {
