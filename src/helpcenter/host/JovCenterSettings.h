@@ -58,7 +58,7 @@ public:
     static constexpr std::string_view SettingsFolder = "JovCenter";
     static constexpr std::string_view SettingsAssetName = "JovCenterSettings";
     static constexpr std::string_view SettingsAssetExtension = ".asset";
-    static constexpr std::string_view DefaultSupportEmailAddress = "support@jov.example.com";
+    static constexpr std::string_view DefaultSupportEmailAddress = "support@jov.example";
     static constexpr std::string_view JovTermsPageUrl = "https://www.jov.example/terms";
     static constexpr std::string_view VelmarisTermsPageUrl = "https://www.velmaris.example/terms";
     static constexpr std::array<std::string_view, 12> GameStringId{

@@ -11,6 +11,8 @@ void AddSettingsRoutes(RouteTable& routes, ServerState& state);
 void AddEventRoutes(RouteTable& routes, ServerState& state);
 void AddUserStateRoutes(RouteTable& routes, ServerState& state);
 void AddCommerceRoutes(RouteTable& routes, ServerState& state);
+void AddPrivacyRoutes(RouteTable& routes, ServerState& state);
+void AddHelpDeskRoutes(RouteTable& routes, ServerState& state);
 
 inline void AddAllRoutes(RouteTable& routes, ServerState& state) {
     AddUserRoutes(routes, state);
@@ -18,6 +20,8 @@ inline void AddAllRoutes(RouteTable& routes, ServerState& state) {
     AddEventRoutes(routes, state);
     AddUserStateRoutes(routes, state);
     AddCommerceRoutes(routes, state);
+    AddPrivacyRoutes(routes, state);
+    AddHelpDeskRoutes(routes, state);
 }
 
 } // namespace Bramblewick::LocalServer

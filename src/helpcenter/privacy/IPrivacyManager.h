@@ -1,0 +1,18 @@
+#pragma once
+
+#include "helpcenter/privacy/PrivacyResponseModel.h"
+
+namespace Bramblewick::JovCenterTool {
+
+/// What a data removal needs of the server. The receivers are optional.
+class IPrivacyManager {
+public:
+    /// Without an address, the player is not told when it is done.
+    virtual void RequestDataRemoval(PrivacyReceiver receiver, const TessaroConnector::OptionalText& email) = 0;
+    virtual void CancelDataRemoval(PrivacyReceiver receiver) = 0;
+
+protected:
+    virtual ~IPrivacyManager() = default;
+};
+
+} // namespace Bramblewick::JovCenterTool

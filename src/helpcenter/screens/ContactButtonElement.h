@@ -1,0 +1,25 @@
+#pragma once
+
+#include "helpcenter/elements/ButtonElement.h"
+
+namespace Bramblewick::JovCenterTool {
+
+/// Opens a mail to the support, headed by the facts that they need about the player's game.
+class ContactButtonElement : public ButtonElement {
+public:
+    static constexpr char SpaceSeparator = ' ';
+    static constexpr char NewLineSeparator = '\n';
+
+    /// Gives the text as it is: line feeds survive in a mail link.
+    static std::string ReplaceNewLineWithSpace(std::string text) { return text; }
+
+    void OpenEmail();
+
+    void ApplyTheme() override;
+
+protected:
+    void OnEnabled() override;
+    void OnElementStart() override { OnClick().Add(this, &ContactButtonElement::OpenEmail); }
+};
+
+} // namespace Bramblewick::JovCenterTool
