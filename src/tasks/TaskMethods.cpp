@@ -85,7 +85,8 @@ void TaskMethods::ApplySettingsToTaskData(const std::string& tasksContainerId, T
             continue;
         }
         if (!IsWellFormed(task)) {
-            Log::Error("Skipping the server-defined task {0}: it needs a TaskData whose TaskConfig has that TaskId.", task.TaskId);
+            Log::Error("Skipping the server-defined task {0}: it needs a TaskData whose TaskConfig has that TaskId.",
+                       task.TaskId);
             continue;
         }
         const bool isNew = taskDictionary.insert_or_assign(task.TaskId, task.TaskData).second;
@@ -121,7 +122,8 @@ void TaskMethods::AddedByTaskBehaviour(int value, const TaskBehaviourHandle& tas
     Report(value, taskBehaviour, filter, /*overrideCurrentValue=*/false);
 }
 
-void TaskMethods::Report(int value, const TaskBehaviourHandle& taskBehaviour, const std::string& filter, bool overrideCurrentValue) {
+void TaskMethods::Report(int value, const TaskBehaviourHandle& taskBehaviour, const std::string& filter,
+                         bool overrideCurrentValue) {
     // A copy, since a completion handler may initialise another container.
     for (const Ref<BaseTasksContainers>& container : std::vector(_tasksContainers)) {
         if (container) {

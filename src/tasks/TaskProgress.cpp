@@ -1,6 +1,5 @@
 #include "tasks/TaskProgress.h"
 
-
 namespace Bramblewick::JOVTasks {
 
 void TaskProgress::Describe(Fields<TaskProgress>& fields) {

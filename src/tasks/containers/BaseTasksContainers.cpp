@@ -83,7 +83,8 @@ void BaseTasksContainers::BuildTable() {
             throw std::logic_error(fmt::format("The task container {0} lists an empty task", ContainerId()));
         }
         if (const std::string& id = task->TaskData->TaskId(); !_taskDataDictionary.emplace(id, task->TaskData).second) {
-            throw std::invalid_argument(fmt::format("The task container {0} lists the id {1} twice", ContainerId(), id));
+            throw std::invalid_argument(
+                fmt::format("The task container {0} lists the id {1} twice", ContainerId(), id));
         }
     }
 }
@@ -162,7 +163,8 @@ ProgressList BaseTasksContainers::GetProgress(const TaskIds& ids) const {
 
 TaskList BaseTasksContainers::GetActiveTasks(bool includeAllLadderTasks) const {
     TaskList tasks = LadderTasks && !includeAllLadderTasks ? CurrentRungs() : StartedTasks();
-    std::ranges::stable_sort(tasks, [](const auto& first, const auto& second) { return SortByPriority(*first, *second) < 0; });
+    std::ranges::stable_sort(tasks,
+                             [](const auto& first, const auto& second) { return SortByPriority(*first, *second) < 0; });
     return tasks;
 }
 
@@ -196,7 +198,8 @@ void BaseTasksContainers::StartNewTask(const TaskConfig& taskConfig) {
     }
     const auto progress = std::make_shared<TaskProgress>();
     progress->TaskId = taskConfig.TaskId;
-    std::ranges::transform(taskConfig.TrackedValues, std::back_inserter(progress->Values), &TrackedTaskValue::FromValue);
+    std::ranges::transform(taskConfig.TrackedValues, std::back_inserter(progress->Values),
+                           &TrackedTaskValue::FromValue);
     record->TaskProgress.push_back(progress);
     SaveRecord(record);
 }
@@ -210,7 +213,8 @@ void BaseTasksContainers::RefreshAllTasks(const ContainerRecord& record) {
 
 bool BaseTasksContainers::RefreshTask(std::shared_ptr<TaskProgress> progress) {
     const auto config = GetTaskConfig(progress->TaskId);
-    if (!config || progress->Completed || std::ranges::count(_beingAnnounced, progress.get()) > 0 || !ReachedTargets(*config, *progress)) {
+    if (!config || progress->Completed || std::ranges::count(_beingAnnounced, progress.get()) > 0 ||
+        !ReachedTargets(*config, *progress)) {
         return false;
     }
     AnnounceCompletion(*progress);
@@ -301,7 +305,8 @@ void BaseTasksContainers::RemoveAllFinishedTasks() {
     }
 }
 
-void BaseTasksContainers::ModifyByTaskBehaviour(int value, const TaskBehaviourHandle& taskBehaviour, const std::string& taskFilter, bool overrideCurrentValue) {
+void BaseTasksContainers::ModifyByTaskBehaviour(int value, const TaskBehaviourHandle& taskBehaviour,
+                                                const std::string& taskFilter, bool overrideCurrentValue) {
     const std::string handleId = taskBehaviour.Name();
     bool changed = false;
     for (const auto& entry : GetProgress(GetActiveTasks())) {
@@ -367,7 +372,8 @@ bool BaseTasksContainers::MatchesFilter(const TrackedTaskValue& trackedValue, co
     if (wanted.empty()) {
         return true;
     }
-    const auto hits = std::ranges::count_if(FilterToList(taskFilter), [&wanted](const std::string& value) { return Contains(wanted, value); });
+    const auto hits = std::ranges::count_if(FilterToList(taskFilter),
+                                            [&wanted](const std::string& value) { return Contains(wanted, value); });
     return trackedValue.MatchAllFilters ? hits == std::ssize(wanted) : hits > 0;
 }
 

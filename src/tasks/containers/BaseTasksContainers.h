@@ -39,9 +39,13 @@ public:
 
     /// Null for a task that is not in progress. The lists are in start order.
     [[nodiscard]] std::shared_ptr<TaskProgress> GetProgress(const std::string& id) const;
-    [[nodiscard]] std::shared_ptr<TaskProgress> GetProgress(const TaskData& task) const { return GetProgress(task.TaskId()); }
+    [[nodiscard]] std::shared_ptr<TaskProgress> GetProgress(const TaskData& task) const {
+        return GetProgress(task.TaskId());
+    }
     [[nodiscard]] ProgressList GetProgress(const TaskIds& ids) const;
-    [[nodiscard]] ProgressList GetProgress(const TaskList& tasks) const { return GetProgress(IdListFromTaskDataList(tasks)); }
+    [[nodiscard]] ProgressList GetProgress(const TaskList& tasks) const {
+        return GetProgress(IdListFromTaskDataList(tasks));
+    }
 
     /// The started tasks, by priority and then in start order. In a ladder container those that are collected or wait
     /// behind another are left out, unless all are asked for.
@@ -73,7 +77,8 @@ public:
     void RemoveAllFinishedTasks();
 
     /// Applies one report to the counters of the active tasks.
-    void ModifyByTaskBehaviour(int value, const TaskBehaviourHandle& taskBehaviour, const std::string& taskFilter, bool overrideCurrentValue);
+    void ModifyByTaskBehaviour(int value, const TaskBehaviourHandle& taskBehaviour, const std::string& taskFilter,
+                               bool overrideCurrentValue);
 
     /// Replaces the record with an empty one.
     void Clear();

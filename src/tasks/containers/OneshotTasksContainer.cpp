@@ -1,6 +1,5 @@
 #include "tasks/containers/OneshotTasksContainer.h"
 
-
 namespace Bramblewick::JOVTasks {
 
 void OneshotTasksContainer::Describe(Fields<OneshotTasksContainer>& fields) {

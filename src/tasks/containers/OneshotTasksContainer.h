@@ -4,7 +4,8 @@
 
 namespace Bramblewick::JOVTasks {
 
-/// Runs its tasks once, for some days from its first `Initialize` on. The first one after those days empties it for good.
+/// Runs its tasks once, for some days from its first `Initialize` on. The first one after those days empties it for
+/// good.
 class OneshotTasksContainer : public BaseTasksContainers {
 public:
     static void Describe(Fields<OneshotTasksContainer>& fields);

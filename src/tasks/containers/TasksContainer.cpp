@@ -1,6 +1,5 @@
 #include "tasks/containers/TasksContainer.h"
 
-
 namespace Bramblewick::JOVTasks {
 
 void TasksContainer::Initialize() {

@@ -44,7 +44,8 @@ void TimedTasksContainer::StartTasksNotBlacklisted() {
     TaskIds& blackList = record->BlackList;
     TaskList candidates = Definitions();
     FreeOldest(blackList, AmountOfTasks - (std::ssize(candidates) - std::ssize(blackList)));
-    std::erase_if(candidates, [&blackList](const auto& task) { return std::ranges::count(blackList, task->TaskId()) > 0; });
+    std::erase_if(candidates,
+                  [&blackList](const auto& task) { return std::ranges::count(blackList, task->TaskId()) > 0; });
 
     for (int started = 0; started < AmountOfTasks && !candidates.empty(); ++started) {
         const auto drawn = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));

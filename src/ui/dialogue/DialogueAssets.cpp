@@ -1,6 +1,5 @@
 #include "ui/dialogue/DialogueAssets.h"
 
-
 namespace Bramblewick::AsyncDialogueSystem {
 
 void DialogueAsset::Describe(Fields<DialogueAsset>& fields) {

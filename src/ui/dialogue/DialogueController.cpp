@@ -109,7 +109,8 @@ Async<> DialogueController::HideDialogue() {
     departures.Cancel();
 }
 
-Async<> DialogueController::PlayWindowAnimation(std::shared_ptr<Clip> clip, float maxBlockDuration, float normalizedTime) {
+Async<> DialogueController::PlayWindowAnimation(std::shared_ptr<Clip> clip, float maxBlockDuration,
+                                                float normalizedTime) {
     if (!_windowAnimation || !clip) {
         co_return;
     }
@@ -158,9 +159,11 @@ Async<Ref<Button>> DialogueController::PresentLine(DialogueLine dialogueLine, Ca
     co_return pressedFirst ? press.Result() : nullptr;
 }
 
-std::vector<Async<>> DialogueController::MoveCharacters(const std::vector<Character>& characters, const CancellationToken& token) {
+std::vector<Async<>> DialogueController::MoveCharacters(const std::vector<Character>& characters,
+                                                        const CancellationToken& token) {
     if (_characterSlots.size() < characters.size()) {
-        Log::Warning("Not enough character slots in dialogue controller. One or more characters will not be displayed.");
+        Log::Warning(
+            "Not enough character slots in dialogue controller. One or more characters will not be displayed.");
     }
     std::vector<Async<>> movements;
     for (size_t i = 0; i < _characterSlots.size(); ++i) {

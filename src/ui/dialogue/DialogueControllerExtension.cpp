@@ -1,6 +1,5 @@
 #include "ui/dialogue/DialogueControllerExtension.h"
 
-
 namespace Bramblewick::AsyncDialogueSystem {
 
 void DialogueControllerEvents::Describe(Fields<DialogueControllerEvents>& fields) {

@@ -88,7 +88,8 @@ Async<Ref<DialogueCharacterVisuals>> DialogueCharacterSlot::InstantiateCharacter
     co_return visuals;
 }
 
-Async<> DialogueCharacterSlot::AnimateOutCharacter(Ref<DialogueCharacterVisuals> characterInstance, CancellationToken cancellationToken) {
+Async<> DialogueCharacterSlot::AnimateOutCharacter(Ref<DialogueCharacterVisuals> characterInstance,
+                                                   CancellationToken cancellationToken) {
     if (characterInstance) {
         co_await characterInstance->AnimateOut(cancellationToken);
     }
@@ -96,7 +97,8 @@ Async<> DialogueCharacterSlot::AnimateOutCharacter(Ref<DialogueCharacterVisuals>
     co_await NextFrame();
 }
 
-Async<> DialogueCharacterSlot::AnimateInCharacter(Ref<DialogueCharacterVisuals> characterInstance, CancellationToken cancellationToken) {
+Async<> DialogueCharacterSlot::AnimateInCharacter(Ref<DialogueCharacterVisuals> characterInstance,
+                                                  CancellationToken cancellationToken) {
     if (characterInstance) {
         characterInstance->Object().SetActive(true);
         co_await characterInstance->AnimateIn(cancellationToken);
@@ -120,7 +122,8 @@ bool DialogueCharacterSlot::ShouldAnimateIn(const OptionalCharacter& character) 
 }
 
 bool DialogueCharacterSlot::ShouldAnimateOut(const OptionalCharacter& character) const {
-    return _characterInstance && _currentCharacter && (!character || character->IsHidden() || !IsSameCharacter(*character));
+    return _characterInstance && _currentCharacter &&
+           (!character || character->IsHidden() || !IsSameCharacter(*character));
 }
 
 bool DialogueCharacterSlot::HasSameStatus(const Character& character) const {
@@ -136,7 +139,8 @@ bool DialogueCharacterSlot::CharacterResourceAddressIsAvailable(const OptionalCh
         return false;
     }
     if (!character->_character) {
-        Log::Error("Unable to find character resource address due to empty DialogueCharacterAsset field in provided character.");
+        Log::Error("Unable to find character resource address due to empty DialogueCharacterAsset field in provided "
+                   "character.");
         return false;
     }
     if (Text::IsBlank(character->_character->_resourceName)) {

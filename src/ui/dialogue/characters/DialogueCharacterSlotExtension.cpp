@@ -1,6 +1,5 @@
 #include "ui/dialogue/characters/DialogueCharacterSlotExtension.h"
 
-
 namespace Bramblewick::AsyncDialogueSystem {
 
 void DialogueCharacterSlotEvents::Describe(Fields<DialogueCharacterSlotEvents>& fields) {

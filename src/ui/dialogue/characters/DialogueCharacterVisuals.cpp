@@ -1,6 +1,5 @@
 #include "ui/dialogue/characters/DialogueCharacterVisuals.h"
 
-
 namespace Bramblewick::AsyncDialogueSystem {
 
 Async<> DialogueCharacterVisuals::AnimateOut(CancellationToken /*cancellationToken*/) {

@@ -25,10 +25,12 @@ void TweenedCharacterVisuals::Describe(Fields<TweenedCharacterVisuals>& fields) 
 
 Async<> TweenedCharacterVisuals::AnimateOut(CancellationToken cancellationToken) {
     const Vec3 below = Object().LocalPosition() - Vec3(0, ShortSlide, 0);
-    return Finish(Tweens::LocalPosition(&Object(), below, _transitionSpeed), Tweens::Opacity(_canvasGroup, 0, _transitionSpeed), cancellationToken);
+    return Finish(Tweens::LocalPosition(&Object(), below, _transitionSpeed),
+                  Tweens::Opacity(_canvasGroup, 0, _transitionSpeed), cancellationToken);
 }
 
-Async<> TweenedCharacterVisuals::Rise(float distance, Easing easing, float fadeShare, const CancellationToken& cancellationToken) {
+Async<> TweenedCharacterVisuals::Rise(float distance, Easing easing, float fadeShare,
+                                      const CancellationToken& cancellationToken) {
     const Vec3 place = Object().LocalPosition();
     Object().SetLocalPosition(place - Vec3(0, distance, 0));
     _canvasGroup->SetOpacity(0);

@@ -45,15 +45,24 @@ void OnboardingArrow::Show(ArrowDirection arrowDirection, const Ref<SceneObject>
     if (!targetTransform || !Canvas::RootOf(*targetTransform)) {
         return;
     }
-    SceneObject& arrow = Object();
-    const ArrowPose pose = PoseBeside(*targetTransform, arrowDirection, arrow.Size().y / 2 * arrow.WorldScale().y);
-    arrow.SetAngle(pose.Angle);
-    arrow.SetWorldPosition({pose.Position, arrow.WorldPosition().z});
-    if (!arrow.Active()) {
+    _target = targetTransform;
+    _direction = arrowDirection;
+    StandBesideTarget();
+    if (!Object().Active()) {
         _canvasGroup->SetOpacity(0);
-        arrow.SetActive(true);
+        Object().SetActive(true);
         Tweens::Opacity(_canvasGroup, 1, ArrowFadeSeconds);
     }
+}
+
+void OnboardingArrow::StandBesideTarget() {
+    if (!_target) {
+        return;
+    }
+    SceneObject& arrow = Object();
+    const ArrowPose pose = PoseBeside(*_target, _direction, arrow.Size().y / 2 * arrow.WorldScale().y);
+    arrow.SetAngle(pose.Angle);
+    arrow.SetWorldPosition({pose.Position, arrow.WorldPosition().z});
 }
 
 } // namespace Bramblewick::Jov::Core::AsyncNavigationSystem

@@ -6,9 +6,12 @@
 
 namespace Bramblewick::Jov::Core::AsyncNavigationSystem {
 
-/// Points at an element of the screen. Its art points down when it is not rotated.
+/// Points at an element of the screen, and follows it when it moves. Its art points down when it is not rotated.
 class OnboardingArrow : public HandleView {
 public:
+    /// Late, so that it sees where scroll views have put its target.
+    static constexpr int ExecutionOrder = 100;
+
     static void Describe(Fields<OnboardingArrow>& fields);
 
     /// From the navigation's view lookup; may be none.
@@ -19,8 +22,15 @@ public:
     void Show(ArrowDirection arrowDirection, const Ref<SceneObject>& targetTransform);
     void Hide() { Object().SetActive(false); }
 
+protected:
+    void OnLateUpdate() override { StandBesideTarget(); }
+
 private:
+    void StandBesideTarget();
+
     Ref<OpacityGroup> _canvasGroup;
+    Ref<SceneObject> _target;
+    ArrowDirection _direction = ArrowDirection::Down;
 };
 
 } // namespace Bramblewick::Jov::Core::AsyncNavigationSystem

@@ -75,16 +75,19 @@ bool PathMatching(const ViewPathPtr& viewPath, std::string_view pathStep, std::o
 }
 
 bool PathMatching(const ViewPathPtr& viewPath, std::string_view pathStep, int& value) {
-    return PathMatching(viewPath, pathStep, value, [](const std::string& text) { return Text::ParseInt(text).value_or(0); });
+    return PathMatching(viewPath, pathStep, value,
+                        [](const std::string& text) { return Text::ParseInt(text).value_or(0); });
 }
 
-void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const Ref<SceneObject>& rectTransform, ArrowDirection arrowDirection) {
+void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const Ref<SceneObject>& rectTransform,
+                 ArrowDirection arrowDirection) {
     if (PathMatching(viewPath, pathStep)) {
         ShowHighlightAndArrow(rectTransform, arrowDirection);
     }
 }
 
-void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const StringToTransform& stringToTransform, ArrowDirection arrowDirection) {
+void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const StringToTransform& stringToTransform,
+                 ArrowDirection arrowDirection) {
     Ref<SceneObject> target;
     if (PathMatching(viewPath, pathStep, target, stringToTransform)) {
         ShowHighlightAndArrow(target, arrowDirection);

@@ -34,9 +34,12 @@ bool PathMatching(const ViewPathPtr& viewPath, std::string_view pathStep, T& val
 /// The same, with 0 for anything but a number.
 bool PathMatching(const ViewPathPtr& viewPath, std::string_view pathStep, int& value);
 
-/// These show the overlays when the current step matches: exactly, or by its beginning where its value names the target.
-void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const Ref<SceneObject>& rectTransform, ArrowDirection arrowDirection);
-void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const StringToTransform& stringToTransform, ArrowDirection arrowDirection);
+/// These show the overlays when the current step matches: exactly, or by its beginning where its value names the
+/// target.
+void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const Ref<SceneObject>& rectTransform,
+                 ArrowDirection arrowDirection);
+void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const StringToTransform& stringToTransform,
+                 ArrowDirection arrowDirection);
 void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const std::vector<Ref<SceneObject>>& objects);
 
 /// Offers these functions to the navigation's tab container.

@@ -11,6 +11,10 @@ namespace {
 constexpr float FadeSeconds = 0.35f;
 constexpr float ShownOpacity = 0.7f;
 
+Vec3 WorldCentreOf(const SceneObject& object) {
+    return object.LocalToWorld({object.LocalRect().Center(), 0});
+}
+
 } // namespace
 
 void OnboardingHighlight::Describe(Fields<OnboardingHighlight>& fields) {
@@ -31,9 +35,9 @@ void OnboardingHighlight::Show(const Ref<SceneObject>& targetTransform, bool ani
         return;
     }
     const Ref<SceneObject> frame = &_canvasGroupRect->Object();
-    const Vec3 end = targetTransform->LocalToWorld({targetTransform->LocalRect().Center(), 0});
     const float seconds = animateSize ? FadeSeconds : 0;
-    Tweens::WorldPosition(frame, end, seconds);
+    _framed = targetTransform;
+    _frameMovement = Tweens::WorldPosition(frame, WorldCentreOf(*targetTransform), seconds);
     Tweens::SizeDelta(frame, targetTransform->Size(), seconds);
     Appear(/*dimmed=*/false);
 }
@@ -57,6 +61,13 @@ void OnboardingHighlight::Hide() {
     visible = false;
     Tweens::Opacity(_canvasGroup, 0, FadeSeconds);
     DeactivateAfterFade().Forget();
+}
+
+void OnboardingHighlight::OnLateUpdate() {
+    if (_framed && !_frameMovement.IsPlaying()) {
+        _canvasGroupRect->Object().SetWorldPosition(WorldCentreOf(*_framed));
+        _canvasGroupRect->Object().SetSizeDelta(_framed->Size());
+    }
 }
 
 void OnboardingHighlight::Appear(bool dimmed) {

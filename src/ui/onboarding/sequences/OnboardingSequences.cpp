@@ -31,7 +31,8 @@ Ref<OnboardingSequences> FindOrCreateSequences() {
         return CreateSequences();
     }
     if (found.size() > 1) {
-        Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene might fix it.");
+        Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
+                   "the scene might fix it.");
     } else {
         Log::Info("[Singleton] Using instance already created: {0}", found.front()->Object().Name());
         Scenes::KeepAcrossScenes(&found.front()->Object());
@@ -90,7 +91,8 @@ Async<> OnboardingSequences::TriggerSequence(std::shared_ptr<OnboardingSequence>
     co_await Run(sequence, nullptr);
 }
 
-Async<> OnboardingSequences::Run(std::shared_ptr<OnboardingSequence> sequence, Ref<OnboardingActionType> onboardingActionType) {
+Async<> OnboardingSequences::Run(std::shared_ptr<OnboardingSequence> sequence,
+                                 Ref<OnboardingActionType> onboardingActionType) {
     if (!co_await sequence->RunSequence(onboardingActionType)) {
         co_return;
     }
@@ -117,7 +119,8 @@ const std::vector<std::shared_ptr<OnboardingSequence>>& OnboardingSequences::All
 }
 
 bool OnboardingSequences::IsUnderWay() const {
-    return _currentOnboardingSequence && _currentOnboardingSequence->IsStarted() && !_currentOnboardingSequence->IsDone();
+    return _currentOnboardingSequence && _currentOnboardingSequence->IsStarted() &&
+           !_currentOnboardingSequence->IsDone();
 }
 
 void OnboardingSequences::MakeCurrent(const std::shared_ptr<OnboardingSequence>& sequence) {

@@ -6,7 +6,8 @@ namespace Bramblewick::Jov::Core::AsyncNavigationSystem {
 
 void OnboardingAction::Describe(Fields<OnboardingAction>& fields) {
     fields.Add("Value", &OnboardingAction::Value)
-        .Property("Settings", [](const OnboardingAction&) { return AnyJson(); }, &OnboardingAction::SetSettings<AnyJson>)
+        .Property(
+            "Settings", [](const OnboardingAction&) { return AnyJson(); }, &OnboardingAction::SetSettings<AnyJson>)
         .Shorthand()
         .Add("BoolValue", &OnboardingAction::BoolValue)
         .Add("onboardingActionType", &OnboardingAction::onboardingActionType)

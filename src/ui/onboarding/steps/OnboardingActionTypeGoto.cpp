@@ -11,7 +11,8 @@ Async<bool> OnboardingActionTypeGoto::Behaviour(Action& action) {
         co_return true;
     }
     const Ref<AsyncNavigation> navigation = AsyncNavigation::Instance();
-    navigation->GoTo(action.Value, /*animated=*/true, /*interactive=*/true, /*autoClose=*/action.BoolValue, /*deepLink=*/false);
+    navigation->GoTo(action.Value, /*animated=*/true, /*interactive=*/true, /*autoClose=*/action.BoolValue,
+                     /*deepLink=*/false);
     const ViewPathPtr path = navigation->ViewPath();
     if (path->Completed()) {
         co_return true;
