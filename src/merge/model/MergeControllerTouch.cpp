@@ -6,7 +6,7 @@ namespace Bramblewick::MergePackage {
 
 void MergeController::Select(int x, int y) {
     const CellPtr cell = model.GetCell(x, y);
-    if (cell && cell->Item() && cell != selectedCell) {
+    if (cell && cell->Item() && !cell->MarkedForRemoval() && cell != selectedCell) {
         selectedCell = cell;
         Emit(ActionType::Selected, {cell});
     }

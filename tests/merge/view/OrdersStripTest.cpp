@@ -1,5 +1,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "merge/view/board/SelectController.h"
 #include "merge/view/orders/OrderRequiredItemVisual.h"
 #include "merge/view/orders/OrderVisual.h"
 #include "support/merge/view/BoardViewTest.h"
@@ -149,6 +150,23 @@ TEST_F(OrdersStripTest, TwoQuickCompletionsEachReachTheirOwnTarget) {
     EXPECT_THAT(Cards(), ElementsAre("other"));
     EXPECT_EQ(StripY(), shown);
     EXPECT_EQ(Coins(), 20);
+}
+
+TEST_F(OrdersStripTest, ADeliveredItemNeitherFollowsAFingerNorStaysSelected) {
+    Reveals(AddOrder(1, "fence", {"log", "log"}), 0, 1, {100, 900});
+    Open({"log log"});
+    Hand.Tap("Complete");
+    Hand.PressAt(Pixel(1, 0));
+    Hand.MoveTo(Pixel(4, 4), 3);
+    EXPECT_LT(glm::distance(Vec2(View(1, 0)->Object().WorldPosition()), Pixel(1, 0)), 0.1f);
+    Hand.Release();
+    // What a finger that took hold before the completion does when it lets go.
+    Merge->HandleDrag({0, 0}, {4, 4});
+
+    Landings({0, 1});
+    Settle();
+    EXPECT_FALSE(Grid->GetSelectController()->GetSelectedCell());
+    ExpectViewsMatchModel();
 }
 
 TEST_F(OrdersStripTest, TheFirstWorldOrderGoesToTheFrontAndIsDeliveredToItsPerson) {

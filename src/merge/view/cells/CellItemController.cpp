@@ -183,7 +183,7 @@ void CellItemController::ShowCollectEffect(bool show) {
 }
 
 bool CellItemController::CanBeMoved() const {
-    return cellItemMovement->CanBeMoved() && !cell->IsLocked();
+    return cellItemMovement->CanBeMoved() && !cell->IsLocked() && !cell->MarkedForRemoval();
 }
 
 bool CellItemController::IsMoving() const {

@@ -66,7 +66,7 @@ public:
     void DragEnd();
     void ShowCollectEffect(bool show);
 
-    /// Neither gliding home nor locked.
+    /// Neither gliding home, nor locked, nor delivered to an order.
     [[nodiscard]] bool CanBeMoved() const;
     [[nodiscard]] bool IsMoving() const;
     [[nodiscard]] Vec3 GetDefaultPosition() const;

@@ -23,15 +23,20 @@ void InventoryController::CreateInventory(int maxSlots, const Ref<InventoryCell>
 }
 
 void InventoryController::UpdateCells(const InventoryData& inventory, const ISpriteProvider& spriteManager) {
-    purchaseSlot = inventory.SlotsCount < std::ssize(inventoryCells) ? inventory.SlotsCount : NoSlot;
+    purchaseSlot = NoSlot;
     for (int index = 0; index < std::ssize(inventoryCells); ++index) {
         InventoryCell& slot = *inventoryCells[index];
         const auto item = index < std::ssize(inventory.Items) ? inventory.Items[index] : std::nullopt;
+        const bool locked = index >= inventory.SlotsCount;
+        const bool firstLocked = locked && purchaseSlot == NoSlot;
+        if (firstLocked) {
+            purchaseSlot = index;
+        }
         if (item && !item->ItemIcon.empty()) {
             slot.ShowItem(*item, spriteManager);
-        } else if (index < inventory.SlotsCount) {
+        } else if (!locked) {
             slot.ShowEmpty();
-        } else if (index == purchaseSlot) {
+        } else if (firstLocked) {
             slot.ShowPurchase(PriceOf(inventory.Prices, index));
         } else {
             slot.ShowLocked();

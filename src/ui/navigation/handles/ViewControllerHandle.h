@@ -30,6 +30,7 @@ private:
     Ref<SceneObject> _viewTemplate;
     std::string _sceneName;
     Ref<SceneObject> _viewInstance;
+    [[maybe_unused]] bool _addedInstance = false;
 };
 
 using ViewHandlePtr = std::shared_ptr<ViewControllerHandle>;

@@ -7,6 +7,8 @@ namespace Bramblewick::Jov::Core::JsonViews {
 
 namespace {
 
+constexpr ReadOptions DefaultSerializer;
+
 std::string Summarise(const std::vector<std::exception_ptr>& errors) {
     std::string summary = "One or more errors occurred.";
     for (const std::exception_ptr& error : errors) {
@@ -113,7 +115,7 @@ void JsonView::SetUpView(View& view, const JsonViewNode& node) const {
     if (!node.Parameters.IsNull() && view.TakesParameters()) {
         populate = [&](ParameterObject& parameters) {
             parameters.Type.Read(parameters.Value, node.Parameters.Value(),
-                                 _parameters.CustomSerializer.value_or(ReadOptions()));
+                                 _parameters.CustomSerializer.value_or(DefaultSerializer));
         };
     }
     view.Setup(populate);

@@ -152,7 +152,7 @@ private:
     Ref<ViewController> _viewToBePushed;
     Ref<ViewController> _previousActiveView;
     Async<> _currentViewTask;
-    bool _behaviourRunning = false;
+    bool BehaviourRunning = false;
     ViewPathPtr _viewPath = AsyncNavigationSystem::ViewPath::None();
     std::vector<Ref<ViewController>> _viewStack;
     /// One flag per level. A push adds it before its view joins the stack, and a pop removes it last of all.

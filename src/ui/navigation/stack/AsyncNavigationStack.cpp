@@ -54,9 +54,9 @@ Async<std::any> AsyncNavigation::RunOnStack(Ref<ViewController> view, ShowError 
     }
 
     SetInTransition(true);
-    _behaviourRunning = true;
+    BehaviourRunning = true;
     const std::any result = co_await RunBehaviour(view);
-    _behaviourRunning = false;
+    BehaviourRunning = false;
     SetInTransition(false);
 
     if (HasPopSignal()) {
@@ -139,7 +139,7 @@ Async<std::any> AsyncNavigation::RunBehaviour(Ref<ViewController> view) {
 }
 
 Async<> AsyncNavigation::Pop(Ref<ViewController> view) {
-    if (InTransition() || _behaviourRunning || view != CurrentView() || !HasPopSignal()) {
+    if (InTransition() || BehaviourRunning || view != CurrentView() || !HasPopSignal()) {
         co_return;
     }
     _previousActiveView = view;

@@ -40,6 +40,7 @@ void CustomScrollSnap::CheckItemsVisible() {
 void CustomScrollSnap::OnStart() {
     _lerp = false;
     _scroll_rect = Object().Get<ScrollView>();
+    _scrollRectTransform = &Object();
     _listContainerTransform = _scroll_rect->Content();
     UpdateListItemsSize();
     UpdateListItemPositions();
@@ -85,7 +86,7 @@ void CustomScrollSnap::Ease() {
 
 void CustomScrollSnap::UpdateListItemsSize() {
     const Axis axis = ScrollAxis();
-    const float size = (Object().Size()[axis] + pageSpacing) / static_cast<float>(ItemsVisibleAtOnce);
+    const float size = (_scrollRectTransform->Size()[axis] + pageSpacing) / static_cast<float>(ItemsVisibleAtOnce);
     _itemSize = size - pageSpacing;
     if (LinkScrolrectScrollSensitivity) {
         _scroll_rect->ScrollSensitivity = _itemSize;

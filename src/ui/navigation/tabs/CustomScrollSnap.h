@@ -85,6 +85,9 @@ private:
     void PageChanged(int currentPage);
 
     Ref<ScrollView> _scroll_rect;
+    /// The visible frame.
+    Ref<SceneObject> _scrollRectTransform;
+    /// The content, which is moved and measured.
     Ref<SceneObject> _listContainerTransform;
     int _pages = 0;
     int _startingPage = 0;

@@ -24,9 +24,13 @@ public:
     void AnimateIn() {}
     void AnimateOut() {}
 
+protected:
+    void OnStart() override { m_rectTransform = &Object(); }
+
 private:
     [[nodiscard]] TabButton& Tab(int index) const;
 
+    Ref<SceneObject> m_rectTransform;
     std::vector<Ref<TabButton>> _tabs;
     Ref<SceneObject> _contentTransform;
     float _selectedWidthScale = 1.2f;
