@@ -35,7 +35,8 @@ TEST_F(QuestionTest, AFetchLeavesOutTheLatestRevisionsOfItsCategory) {
     EXPECT_EQ(question.Image.value().UrlXhdpi, "big");
     EXPECT_EQ(question.Stats.value().PercentCorrect, 70);
     EXPECT_THAT(LastSent(Fetch), IsJson(R"({"questionSpecs": [{"locale": "en", "categoryId": 0, "tag": "birds",
-        "questionType": "text", "questionCount": 4, "questionLevel": {"from": 2, "to": 2}, "questionBlackList": []}]})"));
+        "questionType": "text", "questionCount": 4, "questionLevel": {"from": 2, "to": 2},
+        "questionBlackList": []}]})"));
 
     ASSERT_TRUE(Resolves(Quiz().GetQuestionsWithDifficulty("en", Ints{4, 5}, "text", Ints{3}, 1, 2)));
     EXPECT_THAT(LastSent(Fetch), IsJson(R"({"questionSpecs": [{"locale": "en", "categoryId": 4, "tag": null,
