@@ -55,7 +55,8 @@ void CarryOutDueRemovals(ServerState& state) {
         for (const char* erase :
              {"DELETE FROM documents WHERE user_id = ?", "DELETE FROM custom_events WHERE user_id = ?",
               "DELETE FROM interface_events WHERE user_id = ?", "DELETE FROM push_ids WHERE user_id = ?",
-              "DELETE FROM data_dumps WHERE user_id = ?", "DELETE FROM data_removals WHERE user_id = ?"}) {
+              "DELETE FROM wallets WHERE user_id = ?", "DELETE FROM data_dumps WHERE user_id = ?",
+              "DELETE FROM data_removals WHERE user_id = ?"}) {
             state.Db.Execute(erase, {removal.Integer(0)});
         }
     }
