@@ -161,6 +161,7 @@ TEST_F(CommerceTest, WireAndStoredCataloguesAnswerQueries) {
     EXPECT_FALSE(stored.Offers().front().HasEndDate());
     EXPECT_EQ(stored.Offers().front().CampaignName(), "spring");
     EXPECT_THAT(stored.GetProduct("p1")->GetConfig<std::vector<int>>(), ElementsAre(3));
+    EXPECT_EQ(ToJson(stored.GetProduct("potion")->Prices()), R"([{"_currencyId":10,"_amount":5}])");
     for (const auto& product : *details.products) {
         const auto reread = FromJson<ProductData>(ToJson(ProductData(product)));
         EXPECT_EQ(ToJson(reread.ToCommerceProduct()), ToJson(product));
@@ -283,6 +284,27 @@ TEST_F(CommerceTest, OneBalanceIsStoredButSyncedWalletsAreNot) {
     EXPECT_THAT(TakeEvents(), ElementsAre("stored Coin", "fetched Coin"));
     EXPECT_EQ(Stored(CurrencyId::Coin), 90);
 }
+
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+
+TEST_F(CommerceTest, TheDeprecatedFormsSendNoOfferKeyAndOneRequestForEachWallet) {
+    Start();
+    Answer("purchase2", R"({"wallets": {"currency": 10, "amount": 2}})");
+    ASSERT_TRUE(Resolves(Commerce().RequestPurchaseProduct2(Product("potion"), "10", 3)));
+    ExpectSent("commerce/purchase2", R"({"currency": "10", "currencies": [10], "numberOfProducts": 3,
+        "campaignKey": null, "currencyMultiplier": 0})");
+    EXPECT_EQ(Stored(CurrencyId::Gem), 2);
+
+    Server.Once("commerce/getBalance", ScriptedReply::Record(R"({"currency": 1, "amount": 11})"));
+    Server.Once("commerce/getBalance", ScriptedReply::Record(R"({"currency": 10, "amount": 22})"));
+    const auto balances = Commerce().RequestGetAllBalances();
+    ASSERT_TRUE(Resolves(balances));
+    EXPECT_EQ(ToJson(balances.Value()), R"([{"_amount":11,"_autoRefillTimestamp":0,"_currency":1},)"
+                                        R"({"_amount":22,"_autoRefillTimestamp":0,"_currency":10}])");
+}
+
+#pragma clang diagnostic pop
 
 TEST_F(CommerceTest, AnEmptyPurchaseHistoryKeepsTheStoredPurchases) {
     Start();

@@ -261,7 +261,7 @@ TEST_F(ChestTest, EveryMalformedBucketFallsBackToTheOneBeforeIt) {
     Configure(R"({"DrawChance": 1, "DrawBucket": ["coins", "uneven", "bare", "stranger", "nowhere", "lost"],
                   "BucketChance": [0, 0, 0, 0, 0, 0, 1]}, {"DrawChance": 1})",
               std::string(Plain) + R"(, {"Key": "uneven", "Amount": [1]}, {"Key": "bare", "Content": ["Coin"]},
-                  {"Key": "stranger", "Amount": [1], "Chance": [1], "Content": ["Pearl"]},
+                  {"Key": "stranger", "ItemSource": null, "Amount": [1], "Chance": [1], "Content": ["Pearl"]},
                   {"Key": "nowhere", "Amount": [1], "Chance": [1], "ItemSource": "Cellar"})");
     for (const char* error :
          {"no bucket key at index 6", "no bucket key at index 0", "No bucket with key lost",

@@ -330,6 +330,17 @@ TEST_F(ItemViewTest, AFlightWithoutAnAnchorHeadsForTheOriginAndACancelledOneStay
     EXPECT_TRUE(flyer);
 }
 
+TEST_F(ItemViewTest, AFlyingItemWithADriverOfItsOwnTravelsToTheTargetItself) {
+    const Ref<SceneObject> flyer = Spawn(R"({"template": "Economy/FlyingItem"})", _canvas);
+    flyer->SetWorldPosition({200, 100, 0});
+    const Ref<AnimatablePosition> driver = flyer->Add<AnimatablePosition>();
+    flyer->Get<AnimatableItem>()->AnimateToTargetPosition(Coin(), 1, {}, {400, 500, 0}, {}).Forget();
+
+    driver->SetAlpha(0.5f);
+    RunFrame();
+    EXPECT_LT(glm::distance(flyer->WorldPosition(), Vec3(300, 300, 0)), 0.01f);
+}
+
 TEST_F(EconomyTest, DriversClampBelowOvershootAboveAndWriteOnlyOnChange) {
     const Ref<SceneObject> end = Spawn(R"({"position": [100, 40], "scale": [2, 4, 6]})");
     const Ref<SceneObject> object = SceneObject::Create("Driven", Spawn(R"({"scale": [2, 2, 2]})"));

@@ -72,6 +72,25 @@ TEST_F(ClanTest, TheLeaderSeesARequestApprovesItAndLeaves) {
     EXPECT_EQ(Clans().GetClanDictionary().GetValue("gold").Text(), "5");
 }
 
+TEST_F(ClanTest, RequestersAreReadAgainOnlyWhenTheirListChanges) {
+    Found();
+    const auto refresh = [this] {
+        Answer(Refresh, Result(R"({"nonMemberActionList": ["{\"requestee\":7}", "{\"requestee\":8}"]})"));
+        Clans().RefreshClan();
+        Settle();
+    };
+    Answer(ReadUsers, R"({"user": [{"userId": 7}, {"userId": 8}]})");
+    refresh();
+    refresh();
+    EXPECT_THAT(Sent(ReadUsers), SizeIs(1));
+
+    Clans().RemoveMembershipRequest(7);
+    EXPECT_THAT(Clans().GetRequests(), ElementsAre(Property(&NonClanMemberRequest::Requestee, 8)));
+    EXPECT_THAT(Clans().GetMembershipRequestUsers(), ElementsAre(testing::Field(&User::userId, 8)));
+    refresh();
+    EXPECT_THAT(Sent(ReadUsers), SizeIs(2));
+}
+
 TEST_F(ClanTest, ARefreshSendsTheStoredKeysAndTakesCacheOkForTheWholeClan) {
     Found();
     Clans().SetClanId({0});

@@ -145,6 +145,9 @@ TEST_F(StatisticsTest, AMalformedAnswerRejectsATypedRead) {
     }
 }
 
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+
 TEST_F(StatisticsTest, ABatchSettlesEachReadAndNeverLeavesOnePending) {
     const StatisticName wins = StatisticName::Of("wins");
     std::vector<Promise<StatisticGetResponses>> results;
@@ -176,6 +179,8 @@ TEST_F(StatisticsTest, AnUntypedUpdateNamesNoOwnerAndAsksForNothingBack) {
         "ownerId": null, "rivalType": null, "rivalId": null, "metadata": null}],
         "getUpdatedStatisticRequests": null})"));
 }
+
+#pragma clang diagnostic pop
 
 } // namespace
 

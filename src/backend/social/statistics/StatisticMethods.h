@@ -53,14 +53,14 @@ public:
         return result;
     }
 
-    /// \deprecated Use a typed read.
+    [[deprecated("Use a typed read.")]]
     Promise<StatisticGetResponses> GetUserStatistics(const UserStatisticsParameters& parameters);
     /// Settles each read's own promise, then that of the batch.
-    /// \deprecated Use a typed read.
+    [[deprecated("Use a typed read.")]]
     Promise<std::vector<StatisticGetResponses>>
     GetUserStatisticsBatch(const std::vector<UserStatisticsParametersInBatch>& batch);
     /// Nobody learns the outcome.
-    /// \deprecated Use a transaction.
+    [[deprecated("Use a transaction.")]]
     void UpdateMyStatistics(const std::vector<MyStatisticUpdate>& updates);
 
 private:
