@@ -97,6 +97,10 @@ TEST_F(HelpDeskTest, BrowsesToAnArticleAndBackAndAsksForNothingTwice) {
 
 TEST_F(HelpDeskTest, SearchesAndRatesAResult) {
     Open();
+    Search("e");
+    Await("Search results");
+    ScrollToEnd();
+    Person.Back();
     Search("Inventory🙂 ^WORK");
     TapText("How does the inventory work?");
     EXPECT_THAT(Interactions, Contains("search=inventory_work"));

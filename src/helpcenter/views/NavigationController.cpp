@@ -17,8 +17,7 @@ void NavigationController::Pop() {
     std::erase(_views, current);
     _views.insert(_views.begin(), current);
     MakeCurrent(previous);
-    previous->Show();
-    UpdateNavBar();
+    Present(*previous);
 }
 
 Ref<ViewController> NavigationController::CurrentView() const {
@@ -66,6 +65,13 @@ void NavigationController::MakeCurrent(const Ref<ViewController>& view) {
     }
     std::erase(_views, view);
     _views.push_back(view);
+}
+
+void NavigationController::Present(ViewController& view) {
+    // This object is the scrolled content, and every screen starts at its top.
+    Object().SetAnchoredPosition({});
+    view.Show();
+    UpdateNavBar();
 }
 
 void NavigationController::UpdateNavBar() {

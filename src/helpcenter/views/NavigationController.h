@@ -17,8 +17,7 @@ public:
             MakeCurrent(view);
         }
         view->Model = std::move(model);
-        view->Show();
-        UpdateNavBar();
+        Present(*view);
         return view;
     }
 
@@ -69,6 +68,7 @@ private:
     Ref<SceneObject> CreateViewObject(std::string name);
     void HideCurrentView();
     void MakeCurrent(const Ref<ViewController>& view);
+    void Present(ViewController& view);
     void UpdateNavBar();
 
     /// The last is the current one. Those that were popped wait at the front.
