@@ -82,6 +82,9 @@ private:
         } catch (const DataError& error) {
             _named.erase(std::string(name));
             throw error.In(PathOf(name));
+        } catch (...) {
+            _named.erase(std::string(name));
+            throw;
         }
     }
 

@@ -75,6 +75,7 @@ SceneObject& SceneGraph::AddObject(std::string name, SceneObject& parent) {
     SceneObject& object = *parent._children.emplace_back(new SceneObject(std::move(name)));
     object._parent = &parent;
     object._activeInHierarchy = parent._activeInHierarchy;
+    object._dying = parent._dying;
     SceneObject::ChildrenChanged(&parent);
     return object;
 }
@@ -87,6 +88,10 @@ SceneObject& SceneGraph::Clone(const SceneObject& original, SceneObject* parent,
         copy.SetSize(original.Size());
     }
     copy.MoveUnder(parent ? *parent : CurrentRoot(), keep);
+    // A parent that is being destroyed takes no children.
+    if (copy._parent == _workshop) {
+        DestroyLater(&copy);
+    }
     return copy;
 }
 

@@ -5,8 +5,12 @@
 
 #include <ranges>
 
+#include <memory_resource>
+
 namespace Bramblewick {
 namespace {
+
+constexpr size_t UsualComponents = 16;
 
 int lastObjectId = 0;
 
@@ -122,6 +126,7 @@ void SceneObject::SetSiblingIndex(int index) {
 Ref<Component> SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
     added._object = this;
+    added._dying = _dying;
     added.SyncHooks();
     return &added;
 }
@@ -222,10 +227,14 @@ void SceneObject::SpreadActivity(bool parentIsActive, std::vector<Component*>& a
 }
 
 void SceneObject::Notify(void (Component::*hook)()) {
-    // By index: a hook may add or remove components.
-    for (size_t index = 0; index < _components.size(); ++index) {
-        if (_components[index]->_running) {
-            _components[index]->Run(hook);
+    // A copy, since a hook may add or remove components. It lies on the stack, as animations come here every frame.
+    std::array<std::byte, UsualComponents * sizeof(Component*)> room;
+    std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
+    std::pmr::vector<Component*> components(_components.size(), &memory);
+    std::ranges::transform(_components, components.begin(), &std::unique_ptr<Component>::get);
+    for (Component* component : components) {
+        if (component->_running) {
+            component->Run(hook);
         }
     }
 }

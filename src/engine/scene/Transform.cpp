@@ -184,9 +184,12 @@ void Transform::RefreshRect() {
     if (std::exchange(_rect, rect) == rect) {
         return;
     }
-    // By index: a hook may add or move children.
-    for (size_t index = 0; index < Self().Children().size(); ++index) {
-        Self().Children()[index]->RefreshRect();
+    const auto& children = Self().Children();
+    for (size_t index = 0; index < children.size();) {
+        SceneObject* child = children[index].get();
+        child->RefreshRect();
+        // When a hook has shifted the children, the walk starts over. Those that are done already stay silent.
+        index = index < children.size() && children[index].get() == child ? index + 1 : 0;
     }
     Self().Notify(&Component::OnRectChanged);
     if (SceneObject* parent = Self().ParentPointer()) {

@@ -112,6 +112,17 @@ TEST_F(AssetsTest, AnAssetIsOneSharedInstanceOfItsNamedType) {
     EXPECT_EQ(request.Result(), low->Next);
 }
 
+TEST_F(AssetsTest, AnAssetThatFailedToLoadIsNeverHandedOut) {
+    struct Wobbly : Asset {
+        void OnLoaded() override { throw std::out_of_range("no legs"); }
+    };
+    TypeRegistry::Add<Wobbly>("Wobbly");
+    WriteAsset("data/Bad.json", R"({"type":"Wobbly"})");
+
+    EXPECT_THROW(Assets::Load<Wobbly>("Bad"), std::out_of_range);
+    EXPECT_THROW(Assets::Load<Wobbly>("Bad"), std::out_of_range);
+}
+
 TEST_F(AssetsTest, ABadAssetNamesItsFileAndPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"type":"Shelve"})", R"(data/Bad.json: unknown type "Shelve")"},

@@ -1,5 +1,6 @@
 #include "engine/async/Async.h"
 #include "engine/async/Promise.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/BoundEvent.h"
@@ -224,6 +225,127 @@ TEST_F(SceneTest, RectanglesFollowTheirParentAndReportOnlyRealChanges) {
     EXPECT_EQ(panel->Find("fill")->WorldCorners()[0], Vec3(12, 18, 0));
     EXPECT_EQ(panel->Find("fill")->WorldCorners()[2], Vec3(604, 206, 0));
     EXPECT_EQ(panel->Find("corner")->WorldPosition(), Vec3(610, 210, 0));
+}
+
+TEST_F(SceneTest, AHookThatRemovesItsObjectOrItselfMakesNoNeighbourMissAResize) {
+    struct Quitter : Component {
+        void OnRectChanged() override { DestroyNow(Ref<Component>(this)); }
+    };
+    const auto panel = Spawn(R"({"size":[100,100],"children":[
+        {"name":"brief","stretch":0,"components":[{"type":"Probe"}]},{"name":"next","stretch":0}]})");
+    panel->Find("brief")->Get<Probe>()->DieIn = "rect";
+    panel->Find("next")->Add<Quitter>();
+    panel->Find("next")->Add<Probe>();
+    TakeHooks();
+
+    panel->SetWidth(300);
+
+    EXPECT_EQ(panel->Find("next")->Size(), Vec2(300, 100));
+    EXPECT_THAT(TakeHooks(), ElementsAre("brief rect", "brief disabled", "brief destroyed", "next rect"));
+}
+
+TEST_F(SceneTest, ACopyMadeUnderADyingParentGoesWithIt) {
+    struct Spawner : Component {
+        explicit Spawner(Ref<SceneObject>& copy) : Copy(copy) {}
+        void OnDestroyed() override { Copy = Spawn("{}", &Object()); }
+        Ref<SceneObject>& Copy;
+    };
+    Ref<SceneObject> copy;
+    const auto parent = SceneObject::Create("parent");
+    parent->Add<Spawner>(copy);
+
+    DestroyNow(parent);
+    ASSERT_TRUE(copy);
+    RunFrame();
+    EXPECT_FALSE(copy);
+}
+
+TEST_F(SceneTest, HooksThatRearrangeTheTreeAtRandomStillComeInPairs) {
+    struct Meddler : Component {
+        Meddler(std::vector<Ref<SceneObject>>& objects, int& budget, int& living)
+            : Objects(objects), Budget(budget), Living(living) {}
+
+        Ref<SceneObject> Any() const { return Objects[Random::Range(0, static_cast<int>(Objects.size()))]; }
+
+        void Meddle() {
+            const Ref<SceneObject> object = Any();
+            const Ref<SceneObject> other = Any();
+            if (--Budget < 0 || !object) {
+                return;
+            }
+            const int choice = Random::Range(0, 12);
+            if (choice == 0) {
+                DestroyNow(object);
+            } else if (choice == 1) {
+                DestroyNow(object->Get<Meddler>());
+            } else if (choice < 5) {
+                object->SetActive(!object->Active());
+            } else if (choice < 7 && !(other && other->IsWithin(*object))) {
+                object->SetParent(other);
+            } else if (choice < 9) {
+                object->SetWidth(static_cast<float>(Budget));
+            } else {
+                const Ref<SceneObject> child = Objects.emplace_back(SceneObject::Create("", object));
+                if (child) {
+                    child->Stretch();
+                }
+                if (child) {
+                    child->Add<Meddler>(Objects, Budget, Living);
+                }
+            }
+        }
+
+        void OnCreated() override {
+            ++Living;
+            Meddle();
+        }
+        void OnEnabled() override {
+            EXPECT_FALSE(std::exchange(IsOn, true));
+            Meddle();
+        }
+        void OnDisabled() override {
+            EXPECT_TRUE(std::exchange(IsOn, false));
+            Meddle();
+        }
+        void OnDestroyed() override {
+            EXPECT_FALSE(IsOn);
+            --Living;
+            Meddle();
+        }
+        void MeddleWhileOn() {
+            EXPECT_TRUE(IsOn && IsAlive());
+            Meddle();
+        }
+        void OnStart() override { MeddleWhileOn(); }
+        void OnUpdate() override { MeddleWhileOn(); }
+        void OnRectChanged() override { MeddleWhileOn(); }
+        void OnParentChanged() override { MeddleWhileOn(); }
+        void OnChildrenChanged() override { MeddleWhileOn(); }
+
+        std::vector<Ref<SceneObject>>& Objects;
+        int& Budget;
+        int& Living;
+        bool IsOn = false;
+    };
+
+    constexpr int Rounds = 1000;
+    int budget = 0;
+    int living = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<Ref<SceneObject>> objects{SceneObject::Create("")};
+        for (size_t i = 0; i < 8; ++i) {
+            objects.push_back(SceneObject::Create("", objects[i / 2]));
+            objects.back()->Add<Meddler>(objects, budget, living);
+        }
+        budget = 60;
+        RunFrames(5);
+        budget = 0;
+        for (const Ref<Meddler>& meddler : Scenes::FindAll<Meddler>(Inactive::Include)) {
+            EXPECT_EQ(meddler->IsOn, meddler->IsActiveAndEnabled());
+        }
+        std::ranges::for_each(objects, [](const Ref<SceneObject>& object) { DestroyNow(object); });
+        ASSERT_EQ(living, 0) << "round " << round;
+    }
 }
 
 TEST_F(SceneTest, ANewParentKeepsWorldOrLocalValuesAsAsked) {

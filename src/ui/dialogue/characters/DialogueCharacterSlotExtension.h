@@ -23,12 +23,14 @@ protected:
 /// Passes the changes on to listeners in data.
 class DialogueCharacterSlotEvents : public DialogueCharacterSlotExtension {
 public:
+    using OnCharacterStateChange = BoundEvent<const OptionalCharacter&>;
+
     static void Describe(Fields<DialogueCharacterSlotEvents>& fields);
 
     BoundEvent<> OnPrepare;
     BoundEvent<const OptionalCharacter&> OnShow;
     BoundEvent<const OptionalCharacter&> OnHide;
-    BoundEvent<const OptionalCharacter&> OnStateChange;
+    OnCharacterStateChange OnStateChange;
 
     void CharacterPrepare() override { OnPrepare.Raise(); }
     void CharacterShow(const OptionalCharacter& character) override { OnShow.Raise(character); }
