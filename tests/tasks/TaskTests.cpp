@@ -192,6 +192,15 @@ TEST_F(TasksTest, ACompletionHandlerMayCollectAndReport) {
     EXPECT_EQ(Value("third"), 3);
 }
 
+TEST_F(TasksTest, ACompletionHandlerMayClearTheContainer) {
+    Start("TasksContainer", {"EnableAllTasks"}, {Definition("first"), Definition("second", 2)});
+    Goals().Initialize();
+    Tasks().OnTaskCompleted.Add(&Store(), [](const TaskData&) { Goals().Clear(); });
+    Visit().AddValue(1);
+    EXPECT_THAT(_completed, ElementsAre("first"));
+    EXPECT_THAT(Active(), testing::IsEmpty());
+}
+
 TEST_F(TasksTest, PresentingNotifiesOnlyOfChangesAndCollectingAlways) {
     Start("TasksContainer", {"EnableAllTasks"}, Numbered(3));
     Goals().Initialize();

@@ -348,6 +348,27 @@ TEST_F(SceneTest, HooksThatRearrangeTheTreeAtRandomStillComeInPairs) {
     }
 }
 
+TEST_F(SceneTest, WhatTheLastHooksStartIsEndedWithTheRuntime) {
+    struct Heir : Probe {
+        void OnDestroyed() override {
+            const auto heir = SceneObject::Create("heir")->Add<Probe>();
+            Scenes::KeepAcrossScenes(&heir->Object());
+            heir->StartRoutine(heir->NoteLater());
+            heir->NoteAfter(Delay(1)).Forget();
+            Scenes::Load("Next");
+        }
+    };
+    const auto kept = SceneObject::Create("kept");
+    kept->Add<Heir>();
+    Scenes::KeepAcrossScenes(kept);
+    TakeHooks();
+
+    Quit();
+
+    EXPECT_THAT(TakeHooks(),
+                ElementsAre("kept disabled", "heir created", "heir enabled", "heir disabled", "heir destroyed"));
+}
+
 TEST_F(SceneTest, ANewParentKeepsWorldOrLocalValuesAsAsked) {
     const auto turned = Spawn(R"({"position":[100,0],"angle":90,"scale":2})");
     const auto staying = Spawn(R"({"position":[100,50]})");

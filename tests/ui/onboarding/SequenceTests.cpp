@@ -193,6 +193,18 @@ TEST_F(SequenceTest, ReportsDuringADialogueNeitherReplayItNorSkipAStep) {
     EXPECT_TRUE(Type("Wave").Active());
 }
 
+TEST_F(SequenceTest, ProgressClearedDuringADialogueStaysCleared) {
+    Define("Intro", {Automatic("Nod"), Speech(), Reported("Wave")});
+    SetUpSequences();
+    Happen("Arrived");
+    const auto intro = Assets::Load<OnboardingSequence>("Intro");
+    intro->ClearProgress();
+    TapAndSettle("Continue");
+    EXPECT_FALSE(intro->IsPerformingStep());
+    EXPECT_EQ(intro->SequenceProgress(), OnboardingSequence::NotStarted);
+    EXPECT_THAT(Finished(), ElementsAre("0.0 Nod"));
+}
+
 TEST_F(SequenceTest, TheWindowShowsAgainForASecondDialogueStep) {
     Define("Intro", {Speech(), Speech("Barnaby")});
     SetUpSequences();
