@@ -1,5 +1,6 @@
 #include "engine/platform/Program.h"
 
+#include "engine/Registration.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/Preferences.h"
@@ -54,6 +55,7 @@ void Play(const Program& program, const ProgramOptions& options) {
 
     window.MeasureScreen();
     Renderer::Instance().SetPresenter([&window](const DrawList& list) { window.Present(list); });
+    RegisterEngineTypes();
     program.Start(options);
     window.Show();
     RunFrames(runtime, window);

@@ -12,7 +12,7 @@ struct Program {
     std::string Name;
     /// The first line of `--help`.
     std::string Description;
-    /// Registers the types and loads the first scene. The runtime, the preferences and the window are ready by then.
+    /// Registers the types above the engine's and loads the first scene. Runtime, preferences and window are ready.
     /// Whatever must outlast the runtime's end, such as a local server, belongs to the caller of `Run`.
     std::function<void(const ProgramOptions&)> Start;
 
