@@ -2,7 +2,8 @@
 
 namespace Bramblewick {
 
-/// Registers the game's components and assets, and those of the board, which its scenes are made of too.
+/// Registers the game's components and assets, and those of the board and the help center, which the game scene is
+/// made of too.
 void RegisterGameTypes();
 
 } // namespace Bramblewick

@@ -3,6 +3,7 @@
 #include "engine/core/Living.h"
 
 #include <exception>
+#include <functional>
 
 namespace Bramblewick {
 
@@ -22,7 +23,8 @@ public:
     void ShowGDPRPopup();
 
 private:
-    void OpenForNewPlayer();
+    /// Notes that the popup is open, and gives its callback.
+    std::function<void(bool)> AwaitAcceptance();
     void OnRegistrationRequired();
     void OnTermsOfServiceAccepted(bool accepted);
 

@@ -1,0 +1,150 @@
+#include "game/debug/DebugConsole.h"
+#include "engine/scene/Scenes.h"
+#include "game/debug/DebugOptionRegistry.h"
+#include "game/debug/DebugOptions.h"
+#include "game/debug/DebuggerController.h"
+#include "merge/model/config/AssetConfigProvider.h"
+#include "support/engine/RecordingDesktop.h"
+#include "support/game/GameSceneTest.h"
+#include "support/telemetry/services/Journals.h"
+
+namespace Bramblewick {
+namespace {
+
+using namespace MergePackage;
+using testing::IsEmpty;
+
+class DebugConsoleTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        WriteAsset("data/DebugConsoleSettings.json", R"({"type": "DebugConsoleSettings", "EntryCode": "907"})");
+        Boot();
+        Options().RegisterWith(DebugOptionRegistry::Current());
+    }
+
+    static DebugOptions& Options() { return DebugOptions::Instance(); }
+    static int Level() { return BootManager::Instance()->PlayerState().CurrentLevel; }
+    static bool IsOpen() { return Player::Exists("Console/Panel"); }
+
+    void TapTrigger(int times) {
+        for (int i = 0; i < times; ++i) {
+            Hand.TapAt({5, 5});
+        }
+    }
+
+    void Enter(std::string_view code) {
+        for (const char digit : code) {
+            Hand.Tap(fmt::format("Key{0}", digit));
+        }
+    }
+
+    void ExpectQuitAndRestart() {
+        EXPECT_TRUE(Runtime::Current().QuitRequested());
+        RunFrame();
+        Restart();
+    }
+};
+
+TEST_F(DebugConsoleTest, ThreeQuickTapsAndTheRightCodeLeadToTheActions) {
+    TapTrigger(2);
+    Skip(1);
+    TapTrigger(2);
+    EXPECT_FALSE(IsOpen());
+    TapTrigger(1);
+    Enter("90");
+    Enter("8");
+    EXPECT_FALSE(Player::Exists("GiveCoins"));
+    Enter("907");
+    Hand.Tap("GiveCoins");
+    Hand.Tap("GiveEnergy");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Energy(), 200);
+
+    Hand.Tap("Console//Close");
+    TapTrigger(3);
+    const auto desktop = RecordingDesktop::Install();
+    for (const char* error : {"Force crash 2", "NativeErrorTest", "Index out of range"}) {
+        ExpectError(error);
+    }
+    for (const char* action : {"ForceCrash", "ForceCrash2", "ForceNativeError", "ForceNonFatal"}) {
+        Hand.Tap(action);
+    }
+    EXPECT_EQ(desktop->Crashes, 1);
+    EXPECT_THAT(Telemetry::CallsIn("crash-reports"), testing::Contains(testing::HasSubstr("forced non fatal")));
+}
+
+TEST_F(DebugConsoleTest, HoldingATouchOnNoControlTogglesThePanelOnce) {
+    const auto desktop = RecordingDesktop::Install();
+    const auto hold = [this](Vec2 pixel, float seconds) {
+        DebuggerController& debugger = *Scenes::Find<DebuggerController>();
+        Hand.PressAt(pixel);
+        for (float held = 0; held < seconds; held += 0.25f) {
+            RunFrame(0.25f);
+            debugger.CheckTapAndHold();
+        }
+        Hand.CancelTouches();
+        RunFrames(2);
+        debugger.CheckTapAndHold();
+    };
+    hold(Player::PositionOf("ShowBoardButton"), 4);
+    hold({200, 500}, 2.5f);
+    EXPECT_FALSE(IsOpen());
+    hold({200, 500}, 7);
+    EXPECT_TRUE(Player::Exists("Keypad"));
+    EXPECT_EQ(desktop->Vibrations, 1);
+}
+
+TEST_F(DebugConsoleTest, QuestItemsMakeEveryOpenOrderCompletable) {
+    Options().GiveAllQuestItems();
+    ASSERT_THAT(Merge().GetOrdersList(), testing::Not(IsEmpty()));
+    for (const OrderPtr& order : Merge().GetOrdersList()) {
+        EXPECT_TRUE(order->CanBeCompleted()) << order->Key();
+    }
+}
+
+TEST_F(DebugConsoleTest, EachJumpRelaunchesIntoItsAreaWithTheEarlierOnesRestored) {
+    Give("Honey__0");
+    const OrdersConfiguration orders = AssetConfigProvider().GetOrdersConfig();
+    std::vector<std::string> earlier;
+    int level = 1;
+    for (const auto jump :
+         {&DebugOptions::SetToArea2, &DebugOptions::SetToArea3, &DebugOptions::SetToArea4, &DebugOptions::SetToArea5}) {
+        Preferences::SetString("TasksState", R"(["CottageGarden_AppleTree"])");
+        (Options().*jump)();
+        ExpectQuitAndRestart();
+        for (const OrderDataPtr& order : orders.GetConfigForLevel(level++)->ScriptedOrders) {
+            earlier.push_back(order->Key);
+            EXPECT_TRUE(WorldObject(order->Items.at(0).WorldObjectID).IsShown()) << order->Key;
+        }
+        EXPECT_EQ(PlayerState::Load(), (PlayerState{level, 100, 100}));
+        EXPECT_EQ(Merge().GetCompletedOrders(), earlier);
+        EXPECT_EQ(Merge().GetOrdersList().at(0)->Key(), orders.GetConfigForLevel(level)->ScriptedOrders.at(0)->Key);
+        EXPECT_EQ(Merge().TaskController()->AvailableTasks().at(0)->Key, "CottageGarden_AppleTree");
+        EXPECT_EQ(CountOnBoard("Honey__0"), 1);
+    }
+    DeliverNext(static_cast<int>(orders.GetConfigForLevel(5)->ScriptedOrders.size()) - 1);
+    StartDelivery(Merge().GetOrdersList().at(0));
+    EXPECT_TRUE(SkipUntil([] { return Player::Exists("AreaComplete"); }));
+}
+
+TEST_F(DebugConsoleTest, TheResetRelaunchesAtLevelOneWithTasksBuyableAndTheTutorialDone) {
+    Options().SetToArea2();
+    ExpectQuitAndRestart();
+    Give("Honey__0");
+    Merge().TaskController()->DisplayTaskComplete(Merge().TaskController()->AvailableTasks().at(0));
+    Skip(3);
+
+    SkipTutorial = false;
+    Options().ResetAllSaveData();
+    ExpectQuitAndRestart();
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(CountOnBoard("Honey__0"), 0);
+    EXPECT_FALSE(World().HasActiveWorldProducers());
+    EXPECT_FALSE(Player::Exists("Welcome"));
+    DeliverNext();
+    EXPECT_EQ(Merge().TaskController()->AvailableTasks().at(0)->Key, "CottageGarden_AppleTree");
+}
+
+} // namespace
+} // namespace Bramblewick
