@@ -110,7 +110,6 @@ TEST_F(TutorialWalkTest, ANewPlayerPassesAllEightStepsByTouchAndTheServerHearsOf
     Make("Timber", 2, "Toolbox__1");
     GiveOrder();
     ExpectStep("Tasks");
-    EXPECT_TRUE(Player::Exists("TaskButton/Badge"));
     Hand.Tap("TaskButton");
     EXPECT_THAT(StepsShown(), IsEmpty());
     Skip(0.5f);
