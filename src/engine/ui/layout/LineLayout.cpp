@@ -12,7 +12,8 @@ void LineLayout::Describe(Fields<LineLayout>& fields) {
         .Add("controlWidth", &LineLayout::_controlWidth)
         .Add("controlHeight", &LineLayout::_controlHeight)
         .Add("expandWidth", &LineLayout::_expandWidth)
-        .Add("expandHeight", &LineLayout::_expandHeight);
+        .Add("expandHeight", &LineLayout::_expandHeight)
+        .Add("useChildScale", &LineLayout::_useChildScale);
 }
 
 LayoutRequest LineLayout::RequestOf(const SceneObject& child, Axis axis) const {
@@ -30,6 +31,10 @@ LayoutRequest LineLayout::RequestOf(const SceneObject& child, Axis axis) const {
     return request;
 }
 
+float LineLayout::ScaleOf(const SceneObject& child, Axis axis) const {
+    return _useChildScale && axis == _direction ? child.LocalScale()[axis] : 1;
+}
+
 LayoutRequest LineLayout::Measure(Axis axis) const {
     const auto combine = [&](float total, float one) {
         return axis == _direction ? total + one : std::max(total, one);
@@ -38,8 +43,9 @@ LayoutRequest LineLayout::Measure(Axis axis) const {
     LayoutRequest total;
     for (const Ref<SceneObject>& child : children) {
         const LayoutRequest request = RequestOf(*child, axis);
-        total = {combine(total.Min, request.Min), combine(total.Preferred, request.Preferred),
-                 combine(total.Flexible, request.Flexible)};
+        const float scale = ScaleOf(*child, axis);
+        total = {combine(total.Min, request.Min * scale), combine(total.Preferred, request.Preferred * scale),
+                 combine(total.Flexible, request.Flexible * scale)};
     }
     const float gaps = axis == _direction && !children.empty() ? _spacing * static_cast<float>(children.size() - 1) : 0;
     total.Min += gaps + PaddingAlong(axis);
@@ -69,8 +75,11 @@ void LineLayout::ArrangeAlong() {
             const float slot =
                 Lerp(request.Min, request.Preferred, towardsPreferred) + request.Flexible * sparePerWeight;
             const float size = SetsChildSize(_direction) ? slot : request.Preferred;
-            Place(*child, _direction, offset + AlignedOffset(_direction, slot - size), size);
-            offset += slot + _spacing;
+            const float scale = ScaleOf(*child, _direction);
+            // A child shrinks towards its pivot, and so away from the start of its slot.
+            const float toPivot = size * (_direction == AxisX ? child->Pivot().x : 1 - child->Pivot().y);
+            Place(*child, _direction, offset + AlignedOffset(_direction, slot - size) * scale - toPivot * (1 - scale), size);
+            offset += slot * scale + _spacing;
         }
     }
 }

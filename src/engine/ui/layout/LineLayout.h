@@ -27,6 +27,7 @@ protected:
 
 private:
     LayoutRequest RequestOf(const SceneObject& child, Axis axis) const;
+    float ScaleOf(const SceneObject& child, Axis axis) const;
     void ArrangeAlong();
     void ArrangeAcross(Axis axis);
 
@@ -36,6 +37,8 @@ private:
     bool _controlHeight = true;
     bool _expandWidth = false;
     bool _expandHeight = false;
+    /// Along the line, a child takes up its scaled size. Whoever changes a scale must ask for the layout.
+    bool _useChildScale = false;
 };
 
 /// From left to right.
