@@ -1,6 +1,8 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Preferences.h"
 #include "engine/platform/Application.h"
+#include "game/startup/Launch.h"
+#include "samples/Registration.h"
 #include "samples/state/ExampleTaskManager.h"
 #include "samples/state/ExampleUserState.h"
 #include "support/net/connector/ScriptedServer.h"
@@ -68,6 +70,21 @@ TEST_F(SampleScreensTest, AFirstStartLeadsThroughTheTermsAndTheGreetingToTabsTha
     Person.DragAt({100, 500}, {480, 500});
     AwaitView("HomeTab");
     Player::Screenshot("samples-home");
+}
+
+TEST_F(SampleScreensTest, AServerThatDemandsAnUpgradeKeepsTheTabsShut) {
+    Start();
+    ScriptedServer demanding;
+    demanding.Always("user/login", ScriptedReply::Error("force upgrade"));
+    ExpectError("force upgrade");
+    Restart();
+    RegisterSampleTypes();
+    Bramblewick::Launch(demanding.Url(), SceneName);
+
+    ASSERT_TRUE(WaitUntil([] { return Player::Exists("ForceUpdateView"); }));
+    RunSeconds(1);
+    EXPECT_FALSE(Player::Exists("TabContainer"));
+    Player::Screenshot("samples-upgrade");
 }
 
 TEST_F(SampleScreensTest, AMatchCountsDownAndOnlyAWinPays) {
@@ -165,6 +182,29 @@ TEST_F(SampleScreensTest, AServerCopyThatComesLateReplacesTheListAndIsNotOverwri
     BuyItem("Pear");
     EXPECT_THAT(ItemNames(), ElementsAre("Apple", "Pear"));
     EXPECT_TRUE(ServerHasItems(R"({"version":8,"_items":[{"name":"Apple"},{"name":"Pear"}]})"));
+}
+
+TEST_F(SampleScreensTest, TheListClosesUpWhileARowShrinksAndLeavingMeanwhileHidesNoOtherRow) {
+    Start();
+    OpenTab(Items);
+    Assets::Load<ExampleUserStatePersistedData>("Samples/ExampleUserStatePersistedData")
+        ->UpdateFromServerData(R"({"version": 1, "_items": [{"name": "Apple"}, {"name": "Pear"}]})");
+    RunFrames(2);
+    const auto rows = Rows("ItemTab//List/Content");
+    const Vec2 firstPlace = Player::PositionOf(rows[0]);
+    const Vec2 secondPlace = Player::PositionOf(rows[1]);
+
+    Person.Tap(rows[0]);
+    AwaitView("AcceptView");
+    Person.Tap("AcceptView//Accept");
+    ASSERT_TRUE(RunUntil([&] { return rows[0]->LocalScale().y < 0.7f; }));
+    EXPECT_GT(Player::PositionOf(rows[1]).y, secondPlace.y + 10);
+    OpenTab(Home);
+    OpenTab(Items);
+
+    EXPECT_THAT(ItemNames(), ElementsAre("Pear"));
+    EXPECT_EQ(rows[0]->LocalScale(), Vec3(1));
+    EXPECT_LT(glm::distance(Player::PositionOf(rows[0]), firstPlace), 1);
 }
 
 TEST_F(SampleScreensTest, OnlyOkWithTwoCharactersAddsAnItemAndThePriceStaysPaid) {

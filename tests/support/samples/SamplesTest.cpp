@@ -84,9 +84,9 @@ std::string SamplesTest::CurrentView() {
 
 std::vector<Ref<SceneObject>> SamplesTest::Rows(const std::string& list) {
     std::vector<Ref<SceneObject>> rows;
-    for (const Ref<SceneObject>& row : Player::Find(list)->Children()) {
+    for (const auto& row : Player::Find(list)->Children()) {
         if (row->Active()) {
-            rows.push_back(row);
+            rows.emplace_back(row.get());
         }
     }
     return rows;
@@ -101,7 +101,7 @@ std::vector<std::string> SamplesTest::ItemNames() {
 }
 
 Ref<SceneObject> SamplesTest::CoinCell() {
-    return Player::Find("TopBar/Currencies")->Children().front()->Children().front();
+    return Rows("TopBar/Currencies").at(0)->Children().at(0).get();
 }
 
 std::int64_t SamplesTest::CoinsOnServer() const {
