@@ -204,7 +204,7 @@ TEST_F(SampleScreensTest, TheListClosesUpWhileARowShrinksAndLeavingMeanwhileHide
 
     EXPECT_THAT(ItemNames(), ElementsAre("Pear"));
     EXPECT_EQ(rows[0]->LocalScale(), Vec3(1));
-    EXPECT_LT(glm::distance(Player::PositionOf(rows[0]), firstPlace), 1);
+    EXPECT_NEAR(Player::PositionOf(rows[0]).y, firstPlace.y, 0.1);
 }
 
 TEST_F(SampleScreensTest, OnlyOkWithTwoCharactersAddsAnItemAndThePriceStaysPaid) {
@@ -333,6 +333,8 @@ TEST_F(SampleScreensTest, GotoTapsCountOnceTowardsTheServersTasksAcrossRestarts)
     AwaitView("ItemTab");
     OpenTab(Goto);
     TapPath(ToPlay, "Guide");
+    OpenTab(Home);
+    ExpectArrowAt("HomeTab/Play");
 
     Restart();
     Start();

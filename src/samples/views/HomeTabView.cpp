@@ -20,6 +20,7 @@ using namespace Jov::Core::Economy;
 
 namespace {
 
+constexpr const char* PlayStep = "PressPlay";
 constexpr int CurrencyReward = 20;
 
 Async<> DepositWithBurst(const ItemPtr& items) {
@@ -68,12 +69,12 @@ Async<> HomeTabView::RunPass() {
 
     const Ref<ClickableCellInstantiator> currencies = AsyncNavigation::GetView<TopBarController>()->CurrencyItemViews();
     actions.AddAction<Ref<TopBarItemView>>(currencies->OnCellClickedAsync<TopBarItemView>(actions.Token()), &GiveCurrency);
-    if (mustPressPlay()) {
+    if (mustPressPlay() || (ViewPath()->Interactive() && OnboardingHelper::PathMatching(ViewPath(), PlayStep))) {
         OnboardingHelper::ShowHighlightAndArrow(&_playButton->Object(), ArrowDirection::Up);
     }
     const std::shared_ptr<RateUsMethods> rating = RateUsMethods::Get();
     actions.AddAction(rating->WaitUntilCanShowView(CancelToken(), 0), [rating] { return rating->ShowView(); });
-    actions.AddAction(_playButton->NextClick(actions.Token()), [this] { return Play(); }, mustPressPlay, "PressPlay");
+    actions.AddAction(_playButton->NextClick(actions.Token()), [this] { return Play(); }, mustPressPlay, PlayStep);
     actions.AddAction<std::string>(
         AsyncUtils::WaitForCancellationToken<std::string>(actions.Token()),
         [this](const std::string& result) { return ShowGameResult(result); }, "GameResult", std::identity());
