@@ -46,6 +46,8 @@ void BaseTabView::OnStart() {
 }
 
 void BaseTabView::OnUpdate() {
+    // A window can be widened, which moves the pages beyond its former right edge.
+    _screenRect.Size = Screen::Size();
     const Rect bounds = GetRectTransformBounds(Object());
     const bool offScreen = bounds.Min.x > _screenRect.Width() || bounds.Max().x < 0;
     canvasGroup->SetOpacity(offScreen ? 0.0f : 1.0f);
