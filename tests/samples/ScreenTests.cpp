@@ -1,6 +1,8 @@
 #include "engine/data/Assets.h"
 #include "engine/data/Preferences.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/OpacityGroup.h"
 #include "game/startup/Launch.h"
 #include "samples/Registration.h"
 #include "samples/state/ExampleTaskManager.h"
@@ -70,6 +72,11 @@ TEST_F(SampleScreensTest, AFirstStartLeadsThroughTheTermsAndTheGreetingToTabsTha
     Person.DragAt({100, 500}, {480, 500});
     AwaitView("HomeTab");
     Player::Screenshot("samples-home");
+
+    Screen::SetSize(1920, 960);
+    RunSeconds(1);
+    EXPECT_EQ(Player::Find<OpacityGroup>("HomeTab")->Opacity(), 1);
+    EXPECT_NEAR(Player::PositionOf("HomeTab/Play").x, 960, 1);
 }
 
 TEST_F(SampleScreensTest, AServerThatDemandsAnUpgradeKeepsTheTabsShut) {
