@@ -54,6 +54,7 @@ TEST_F(PopupTest, PopupsWaitTheirTurnAndOnlyTheFirstIsAnnounced) {
     Skip(0.5f);
     DoubleTap("HowToPlay//Close");
     EXPECT_EQ(Popups().CurrentPopup().Object, &queued->Object());
+    Skip(1.5f);
     DoubleTap("AreaComplete//Close");
     Popups().DismissPopup();
     EXPECT_THAT(heard, ElementsAre("displayed HowToPlay", "dismissed HowToPlay", "dismissed AreaComplete",

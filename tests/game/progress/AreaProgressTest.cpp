@@ -50,16 +50,17 @@ TEST_F(AreaProgressTest, EveryAreaPaysItsOwnRewardsOnceAndTheLevelThenRests) {
         const OrderLevel area = Level();
         ASSERT_EQ(area.Level, level);
         EXPECT_EQ(Widget().RewardImage()->GetSprite(), area.AreaRewardSprite);
-        std::map<std::string, int> expected;
         const auto owned = [](const OrderReward& reward) {
             return reward.Type == OrderRewardType::Item ? CountOnBoard(reward.RewardName)
                                                         : Merge().GetCurrencyAmount(reward.RewardName);
         };
         DeliverNext(static_cast<int>(area.ScriptedOrders.size()) - 1);
         StartDelivery(Merge().GetOrdersList().at(0));
+        std::map<std::string, int> expected;
         for (const OrderReward& reward : area.AreaRewards) {
             expected[reward.RewardName] = owned(reward) + reward.RewardCount;
         }
+        // Every item that is placed costs 1 Energy.
         for (const OrderReward& reward : area.AreaRewards) {
             expected[CurrencyName::Energy] -= reward.Type == OrderRewardType::Item ? reward.RewardCount : 0;
         }
@@ -70,9 +71,13 @@ TEST_F(AreaProgressTest, EveryAreaPaysItsOwnRewardsOnceAndTheLevelThenRests) {
             EXPECT_EQ(owned(reward), expected[reward.RewardName]) << reward.RewardName << " of area " << level;
         }
         EXPECT_EQ(TimesLogged("Start give rewards"), level);
+        Hand.Tap("AreaComplete//Close");
+        Skip(1);
+        EXPECT_FALSE(Player::Exists("AreaComplete")) << "one popup for each area";
     }
     Restart();
     Restart();
+    EXPECT_FALSE(Player::Exists("AreaComplete"));
     EXPECT_EQ(BootManager::Instance()->PlayerState().CurrentLevel, 6);
 }
 
