@@ -62,6 +62,10 @@ Database::Database(const std::filesystem::path& file) : _fileName(file.string())
     Check(status);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
     Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    // Damage that showed only in a request would fail every login with no word of the cause.
+    if (Query("PRAGMA quick_check(1)").at(0).Text(0) != "ok") {
+        Check(SQLITE_CORRUPT);
+    }
 }
 
 void Database::Script(const char* sql) {
@@ -108,6 +112,9 @@ void Database::Transaction(const std::function<void()>& work) {
 }
 
 void Database::Check(int status) const {
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) {
+        throw std::runtime_error(_fileName + " is damaged; restore it, or delete it to start with no accounts");
+    }
     if (status != SQLITE_OK && status != SQLITE_DONE) {
         throw std::runtime_error(_fileName + ": " + sqlite3_errmsg(_connection.get()));
     }

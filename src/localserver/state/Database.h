@@ -30,7 +30,7 @@ class Database {
 public:
     using Parameters = std::initializer_list<SqlValue>;
 
-    /// Creates the file and its folder when they are missing.
+    /// Creates the file and its folder when they are missing. Refuses a damaged file, and leaves it as it is.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs several statements without parameters, such as a feature's CREATE TABLE IF NOT EXISTS.

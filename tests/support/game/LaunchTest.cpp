@@ -29,9 +29,13 @@ void LaunchTest::Settle() {
     ASSERT_TRUE(WaitUntil([] { return Fernhold::Instance()->QueueExecutor()->IsIdle(); }));
 }
 
-std::vector<Json> LaunchTest::EventsNamed(const std::string& name) {
+void LaunchTest::FlushEvents() {
     Clock::Advance(TimeSpan::FromMinutes(1));
     Fernhold::Instance()->Get<FernholdApi::EventMethods>()->LogCustomEvent("Flush", TessaroConnector::TrackVars());
+}
+
+std::vector<Json> LaunchTest::EventsNamed(const std::string& name) {
+    FlushEvents();
     Settle();
     std::vector<Json> events;
     for (const LocalServer::Row& row : Server.Query("SELECT tracks FROM custom_events WHERE name = ?", {name})) {

@@ -17,7 +17,9 @@ protected:
     void WaitForGame();
     /// Waits until the server has answered everything that was sent.
     void Settle();
-    /// Makes the batch of tracking events leave, and gives the tracks of every event of that name on the server.
+    /// Makes the batch of tracking events leave.
+    static void FlushEvents();
+    /// Flushes, and gives the tracks of every event of that name on the server.
     std::vector<Json> EventsNamed(const std::string& name);
 
     TestServer Server{DataFolder().parent_path() / "server"};

@@ -31,6 +31,17 @@ void TestServer::Wipe() {
     Start();
 }
 
+void TestServer::HoldAnswers(bool hold) {
+    const std::scoped_lock lock(_mutex);
+    _hold = hold;
+    _holdEnded.notify_all();
+}
+
+bool TestServer::IsHoldingAnAnswer() const {
+    const std::scoped_lock lock(_mutex);
+    return _isHolding;
+}
+
 void TestServer::SetProperty(const std::string& key, const std::string& json) {
     const fs::path file = ContentFolder() / "settings.json";
     auto properties = nlohmann::ordered_json::parse(Files::Read(file).value());
@@ -69,7 +80,7 @@ void TestServer::ForgetRequests() {
 }
 
 std::vector<LocalServer::Row> TestServer::Query(const char* sql, LocalServer::Database::Parameters parameters) const {
-    return LocalServer::Database(_folder / "state" / LocalServer::Server::DatabaseName).Query(sql, parameters);
+    return LocalServer::Database(DatabaseFile()).Query(sql, parameters);
 }
 
 std::int64_t TestServer::Now() const {
@@ -78,8 +89,11 @@ std::int64_t TestServer::Now() const {
 }
 
 void TestServer::Record(const std::string& uri, const std::string& body) {
-    const std::scoped_lock lock(_mutex);
+    std::unique_lock lock(_mutex);
     _requests.emplace_back(uri, body);
+    _isHolding = true;
+    _holdEnded.wait(lock, [this] { return !_hold; });
+    _isHolding = false;
 }
 
 } // namespace Bramblewick

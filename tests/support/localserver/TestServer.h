@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <optional>
 
 namespace Bramblewick {
@@ -14,16 +15,23 @@ class TestServer {
 public:
     /// Starts at once.
     explicit TestServer(std::filesystem::path folder);
+    ~TestServer() { HoldAnswers(false); }
 
     /// Ends in "/api/".
     std::string Url() const { return _origin + "/api/"; }
     /// "http://127.0.0.1:PORT".
     const std::string& Origin() const { return _origin; }
 
+    int Port() const { return _port; }
+    std::filesystem::path DatabaseFile() const { return _folder / "state" / LocalServer::Server::DatabaseName; }
+
     void Stop() { _server.reset(); }
     void Start();
     /// Restarts with no users, documents or events.
     void Wipe();
+    /// While set, requests are received but neither handled nor answered.
+    void HoldAnswers(bool hold);
+    bool IsHoldingAnAnswer() const;
 
     /// Sets a client property of the settings answer to this JSON text.
     void SetProperty(const std::string& key, const std::string& json);
@@ -49,6 +57,9 @@ private:
     int _port = 0;
     std::string _origin;
     mutable std::mutex _mutex;
+    std::condition_variable _holdEnded;
+    bool _hold = false;
+    bool _isHolding = false;
     std::optional<std::int64_t> _time;
     std::vector<std::pair<std::string, std::string>> _requests;
     std::optional<LocalServer::Server> _server;

@@ -1,12 +1,11 @@
 #include "support/ui/navigation/NavigationTest.h"
 
 #include "engine/data/Assets.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "ui/navigation/actions/ViewActions.h"
+#include "support/ui/navigation/TabbedApp.h"
 #include "ui/navigation/tabs/BaseTabView.h"
 #include "ui/navigation/tabs/IOnboardingHelper.h"
 #include "ui/navigation/tabs/TabContainerView.h"
@@ -19,20 +18,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-
-/// A page whose button, also the step "Ask", opens a question. It allows no deep links.
-class AskingPage : public BaseTabView {
-public:
-    Async<std::any> Behaviour() override {
-        while (!PopSignal()) {
-            ViewActions actions(CancelToken(), ViewPath(), false, false);
-            const auto ask = [] { return AsyncNavigation::GetView<AcceptView>()->Push(); };
-            actions.AddAction(Object().Find("Ask")->Get<Button>()->NextClick(actions.Token()), ask, "Ask");
-            co_await actions.RunAsync();
-        }
-        co_return {};
-    }
-};
 
 class StartUpStep : public NavigationAwakeExtension {
 public:
@@ -65,12 +50,7 @@ public:
 
 class TabbedAppTest : public NavigationTest {
 protected:
-    TabbedAppTest() {
-        TypeRegistry::Add<AskingPage>("AskingPage");
-        for (const std::string page : {"Page0", "Page1", "Page2"}) {
-            Assets::Create<ViewControllerHandle>("TabbedApp/" + page);
-        }
-    }
+    TabbedAppTest() { PrepareTabbedApp(); }
 
     static ViewHandlePtr HandleOfNew(const std::string& name, std::string_view type) {
         Templates::Parse(fmt::format(R"({{"name": "{0}", "components": [{{"type": "{1}"}}]}})", name, type), name);

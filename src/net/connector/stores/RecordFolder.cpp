@@ -20,7 +20,11 @@ RecordFolder::RecordFolder(std::string basePath, Bytes sharedKey)
     if (_basePath.ends_with('/')) {
         _basePath.pop_back();
     }
-    Files::CreateFolder(_basePath);
+    try {
+        Files::CreateFolder(_basePath);
+    } catch (const FileError& error) {
+        Log::Warning(error.what());
+    }
 }
 
 bool RecordFolder::IsValidKey(const std::string& key) {

@@ -12,7 +12,7 @@ namespace Bramblewick::TessaroConnector {
 /// A file is the JSON text with a byte-order mark, encrypted with the shared key and the shared salt.
 class RecordFolder {
 public:
-    /// Creates the folder when it is missing.
+    /// Creates the folder when it is missing. If that fails it logs a warning, and every write tries again.
     RecordFolder(std::string basePath, Bytes sharedKey);
 
     /// A key must be a plain file name. Any other has no file, and cannot be written.
