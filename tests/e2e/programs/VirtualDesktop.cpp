@@ -1,0 +1,94 @@
+#include "e2e/programs/VirtualDesktop.h"
+
+#include "engine/core/Text.h"
+#include "support/engine/EngineTest.h"
+
+#include <X11/Xlib.h>
+
+#include <csignal>
+
+namespace Bramblewick {
+
+namespace {
+
+constexpr int DragSteps = 5;
+
+/// Xvfb picks a free display number, and prints it when it is ready for clients.
+ChildProcess::Command ServerCommand(const std::filesystem::path& folder) {
+    return {.Arguments = {"Xvfb", "-displayfd", "1", "-screen", "0", "800x1200x24", "-nolisten", "tcp", "-noreset"},
+            .Folder = folder};
+}
+
+} // namespace
+
+VirtualDesktop::VirtualDesktop() : _server(ServerCommand(Home())) {
+    const auto isReady = [this] { return _server.Output().ends_with('\n'); };
+    if (!Eventually([&] { return isReady() || _server.HasEnded(); }) || !isReady()) {
+        throw std::runtime_error("Xvfb does not start: " + _server.Errors());
+    }
+    _display = fmt::format(":{0}", std::stoi(_server.Output()));
+}
+
+VirtualDesktop::~VirtualDesktop() {
+    _server.Stop(SIGTERM);
+}
+
+ChildProcess::Command VirtualDesktop::CommandFor(const std::string& program, std::vector<std::string> arguments) const {
+    const std::filesystem::path file = EngineTest::SourceFolder() / "build/release" / program;
+    if (!exists(file)) {
+        throw std::runtime_error(file.string() + " is missing; build the release preset first, as ./run-tests does");
+    }
+    arguments.insert(arguments.begin(), file);
+    // Left alone, the software renderer takes every core from the tests that run beside this one.
+    return {.Arguments = std::move(arguments),
+            .Environment = {{"DISPLAY", _display}, {"HOME", Home()}, {"LP_NUM_THREADS", "2"}},
+            .Folder = Home()};
+}
+
+void VirtualDesktop::AwaitWindowOf(ChildProcess& program) {
+    std::string found;
+    const auto search = [&] { return !(found = RunXdotool("search --onlyvisible --name Bramblewick")).empty(); };
+    if (!Eventually([&] { return program.HasEnded() || search(); }) || found.empty()) {
+        throw std::runtime_error("The program shows no window. It wrote:\n" + program.Errors());
+    }
+    _window = std::stoul(found);
+}
+
+void VirtualDesktop::Click(Vec2 pixel) const {
+    RunXdotool(MoveTo(pixel) + " click 1");
+}
+
+void VirtualDesktop::Drag(Vec2 from, Vec2 to) const {
+    std::string script = MoveTo(from) + " mousedown 1";
+    for (int step = 1; step <= DragSteps; ++step) {
+        script += " sleep 0.03 " + MoveTo(Lerp(from, to, static_cast<float>(step) / DragSteps));
+    }
+    RunXdotool(script + " mouseup 1");
+}
+
+// That button is a window manager's, and there is none here. The xdotool of Debian 12 can only destroy a window.
+void VirtualDesktop::CloseWindow() const {
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(_display.c_str()), &XCloseDisplay);
+    if (!display) {
+        throw std::runtime_error("Cannot open the display " + _display);
+    }
+    XEvent event{.xclient = {.type = ClientMessage,
+                             .window = _window,
+                             .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False),
+                             .format = 32}};
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+    XSendEvent(display.get(), _window, False, NoEventMask, &event);
+}
+
+std::string VirtualDesktop::MoveTo(Vec2 pixel) const {
+    return fmt::format("mousemove --window {0} {1:.0f} {2:.0f}", _window, pixel.x, WindowSize.y - pixel.y);
+}
+
+std::string VirtualDesktop::RunXdotool(const std::string& script) const {
+    ChildProcess xdotool(ChildProcess::Command{
+        .Arguments = Text::Split("xdotool " + script, ' '), .Environment = {{"DISPLAY", _display}}, .Folder = Home()});
+    xdotool.Wait();
+    return xdotool.Output();
+}
+
+} // namespace Bramblewick

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "e2e/ChildProcess.h"
+#include "engine/core/Math.h"
+#include "support/engine/TemporaryFolder.h"
+
+#include <memory>
+
+namespace Bramblewick {
+
+/// An X server of its own and an empty home folder, on which the release programs run as they do for a player.
+/// Its screen is large enough for a window of the default size.
+class VirtualDesktop {
+public:
+    static constexpr Vec2i WindowSize{540, 960};
+
+    VirtualDesktop();
+    ~VirtualDesktop();
+
+    [[nodiscard]] const std::filesystem::path& Home() const { return _home.Path(); }
+    /// Runs a program of build/release/ on this desktop, with the home folder as its working folder.
+    [[nodiscard]] ChildProcess::Command CommandFor(const std::string& program,
+                                                   std::vector<std::string> arguments = {}) const;
+
+    /// Waits for the program to show its window, which the calls below then act on. Throws when it shows none.
+    void AwaitWindowOf(ChildProcess& program);
+    /// Positions are the window's pixels from its bottom left corner.
+    void Click(Vec2 pixel) const;
+    void Drag(Vec2 from, Vec2 to) const;
+    /// Asks the window to close, as the button in its title bar does.
+    void CloseWindow() const;
+
+private:
+    [[nodiscard]] std::string MoveTo(Vec2 pixel) const;
+    std::string RunXdotool(const std::string& script) const;
+
+    TemporaryFolder _home;
+    ChildProcess _server;
+    std::string _display;
+    unsigned long _window = 0;
+};
+
+} // namespace Bramblewick
