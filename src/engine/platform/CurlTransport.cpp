@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t MaxResponseBytes = 64 << 20;
 constexpr long MaxRedirects = 8;
+/// So that a fast download cannot hold up the frame.
+constexpr int MaxStepsPerPoll = 8;
 
 template <class T, auto Free>
 using Handle = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
@@ -175,9 +177,20 @@ public:
     }
 
 private:
+    /// Goes on while a socket is ready. With one step per frame, a long frame would fall between connecting and
+    /// sending, and the server would hang up on the silent connection.
+    void StepWhileReady() {
+        int ready = 1;
+        for (int step = 0, running = 0; step < MaxStepsPerPoll && ready > 0; ++step) {
+            curl_multi_perform(_multi.get(), &running);
+            ready = 0;
+            curl_multi_wait(_multi.get(), nullptr, 0, 0, &ready);
+        }
+    }
+
     void Advance() {
+        StepWhileReady();
         int remaining = 0;
-        curl_multi_perform(_multi.get(), &remaining);
         while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &remaining)) {
             const auto transfer =
                 std::ranges::find_if(_transfers, [&](const Transfer& t) { return t.Owns(message->easy_handle); });

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/render/world/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/world/WorldProducer.h"
@@ -17,6 +18,8 @@ using namespace MergePackage;
 namespace {
 
 constexpr size_t RecordedPanPoints = 10;
+/// The camera shows the same ground on a screen of any height, so a pan counts in the pixels of a screen this high.
+constexpr float ReferenceHeight = 960;
 constexpr std::string_view ProducerTag = "AppleTree";
 
 const CameraSettings& Settings() {
@@ -27,8 +30,12 @@ bool SamePlace(Vec3 a, Vec3 b) {
     return glm::distance(a, b) < 1e-5f;
 }
 
-Vec3 ScreenToGround(Vec2 pixels) {
-    return Vec3(pixels.x, 0, pixels.y) * Settings().TouchSensitivity;
+Vec2 PointerInScreenUnits() {
+    return Input::PointerPosition() * (ReferenceHeight / Screen::Size().y);
+}
+
+Vec3 ScreenToGround(Vec2 way) {
+    return Vec3(way.x, 0, way.y) * Settings().TouchSensitivity;
 }
 
 /// Unlike `std::clamp`, it copes with limits that a designer has crossed.
@@ -95,7 +102,7 @@ void CameraMovement::HandleSingleTouch() {
 }
 
 void CameraMovement::FollowPointer() {
-    const Vec2 pointer = Input::PointerPosition();
+    const Vec2 pointer = PointerInScreenUnits();
     if (Input::PointerWentDown()) {
         _touchPos = pointer;
         _touched = !IsPointerOverUIElement() && !IsPointerOverAppleTree();

@@ -61,6 +61,7 @@ bool PopupManager::ShowPopup(PopupTypes type, Ref<PopUp>& instance) {
 
 void PopupManager::DismissPopup() {
     const Entry dismissed = std::exchange(_currentPopup, {});
+    _currentPopupType = PopupTypes::None;
     if (dismissed.Object) {
         dismissed.Object->Get<PopUp>()->HidePopup();
     }
@@ -69,9 +70,9 @@ void PopupManager::DismissPopup() {
         OnLastPopupDismissed.Raise(dismissed.Type);
         return;
     }
-    _currentPopup = _popupQueue.front();
+    const Entry next = _popupQueue.front();
     _popupQueue.pop_front();
-    _currentPopup.Object->SetActive(true);
+    MakeCurrent(next);
     OnPopupDismissed.Raise(dismissed.Type);
 }
 
@@ -109,14 +110,19 @@ Ref<SceneObject> PopupManager::Create(PopupTypes type) const {
     return Instantiate(original, _popupContainer);
 }
 
+void PopupManager::MakeCurrent(const Entry& popup) {
+    _currentPopup = popup;
+    _currentPopupType = popup.Type;
+    popup.Object->SetActive(true);
+}
+
 void PopupManager::CheckDisplayPopup(const Ref<SceneObject>& newPopup, PopupTypes popupType) {
     if (HasPopup()) {
         _popupQueue.push_back({newPopup, popupType});
         newPopup->SetActive(false);
         return;
     }
-    _currentPopup = {newPopup, popupType};
-    newPopup->SetActive(true);
+    MakeCurrent({newPopup, popupType});
     OnPopupDisplayed.Raise(popupType);
 }
 

@@ -44,7 +44,7 @@ public:
     /// Current or waiting.
     [[nodiscard]] bool HasPopupTypeActive(PopupTypes popupType) const;
     [[nodiscard]] bool IsPopupQueued(PopupTypes popupType) const;
-    [[nodiscard]] PopupTypes CurrentPopupType() const { return _currentPopup.Type; }
+    [[nodiscard]] PopupTypes CurrentPopupType() const { return _currentPopupType; }
     [[nodiscard]] const Entry& CurrentPopup() const { return _currentPopup; }
 
     static void SetPopupActive(SceneObject& popupToHide, bool active) { popupToHide.SetActive(active); }
@@ -58,6 +58,7 @@ private:
 
     void Show(PopupTypes type);
     [[nodiscard]] Ref<SceneObject> Create(PopupTypes type) const;
+    void MakeCurrent(const Entry& popup);
     void CheckDisplayPopup(const Ref<SceneObject>& newPopup, PopupTypes popupType);
 
     template <class T>
@@ -65,6 +66,7 @@ private:
     Ref<PopUp> GetAndCacheTemplate(PopupTypes type);
 
     Ref<SceneObject> _popupContainer;
+    PopupTypes _currentPopupType = PopupTypes::None;
     std::deque<Entry> _popupQueue;
     Entry _currentPopup;
     std::map<PopupTypes, Ref<PopUp>> _typeToTemplateCache;

@@ -121,8 +121,8 @@ void TutorialController::ResumeAt(TutorialType step) {
     }
 }
 
-bool TutorialController::OpenPopup(TutorialType step, const Ref<SceneObject>& popupTemplate) {
-    if (!_shownSteps.insert(step).second) {
+bool TutorialController::OpenPopup(TutorialType step, const Ref<SceneObject>& popupTemplate, bool& shown) {
+    if (std::exchange(shown, true)) {
         return false;
     }
     _currentTutorial = Instantiate(popupTemplate, _tutorialHolder)->Get<PopUp>();
@@ -136,20 +136,20 @@ void TutorialController::RecordEntered(TutorialType step) {
 }
 
 void TutorialController::ShowWelcomeTutorial() {
-    if (OpenPopup(TutorialType::Welcome, _welcomeTutorial)) {
+    if (OpenPopup(TutorialType::Welcome, _welcomeTutorial, _shownWelcome)) {
         RecordEntered(TutorialType::Welcome);
     }
 }
 
 void TutorialController::ShowProduceTutorial() {
-    if (OpenPopup(TutorialType::Produce, _produceTutorial)) {
+    if (OpenPopup(TutorialType::Produce, _produceTutorial, _shownProduce)) {
         MergeController::OnItemProduced().Add(this, Dismiss);
         RecordEntered(TutorialType::Produce);
     }
 }
 
 void TutorialController::ShowMergingTutorial() {
-    if (OpenPopup(TutorialType::Merge, _mergingTutorial)) {
+    if (OpenPopup(TutorialType::Merge, _mergingTutorial, _shownMerge)) {
         MergeController::OnItemMerged().Add(this, Dismiss);
         BootManager::Instance()->ForceMergeSuggestion();
         RecordEntered(TutorialType::Merge);
@@ -157,29 +157,29 @@ void TutorialController::ShowMergingTutorial() {
 }
 
 void TutorialController::ShowKeepMergingTutorial() {
-    if (OpenPopup(TutorialType::KeepMerging, _keepMergingTutorial)) {
+    if (OpenPopup(TutorialType::KeepMerging, _keepMergingTutorial, _shownKeepMerging)) {
         RecordEntered(TutorialType::KeepMerging);
     }
 }
 
 void TutorialController::ShowOrdersTutorial() {
-    if (WasShown(TutorialType::Orders)) {
+    if (_shownOrders) {
         return;
     }
     if (OrderCards().HasCompletableOrder()) {
-        OpenPopup(TutorialType::Orders, _ordersTutorial);
+        OpenPopup(TutorialType::Orders, _ordersTutorial, _shownOrders);
     }
     RecordEntered(TutorialType::Orders);
 }
 
 void TutorialController::ShowOrderCompletedTutorial() {
-    if (OpenPopup(TutorialType::OrderCompleted, _orderCompletedTutorial)) {
+    if (OpenPopup(TutorialType::OrderCompleted, _orderCompletedTutorial, _shownOrderComplete)) {
         RecordEntered(TutorialType::OrderCompleted);
     }
 }
 
 void TutorialController::ShowTaskTutorial() {
-    if (WasShown(TutorialType::Tasks)) {
+    if (_shownTasks) {
         return;
     }
     PopupManager& popups = *PopupManager::Instance();
@@ -191,12 +191,12 @@ void TutorialController::ShowTaskTutorial() {
     }
     BoardTasks().OnAvailableTaskChanged.Remove(this, &TutorialController::ShowTaskTutorial);
     popups.OnPopupDisplayed.Add(this, &TutorialController::DismissTaskTutorial);
-    OpenPopup(TutorialType::Tasks, _tasksTutorial);
+    OpenPopup(TutorialType::Tasks, _tasksTutorial, _shownTasks);
     RecordEntered(TutorialType::Tasks);
 }
 
 void TutorialController::ShowAppleTreeTutorial() {
-    if (OpenPopup(TutorialType::AppleTree, _appleTreeTutorial)) {
+    if (OpenPopup(TutorialType::AppleTree, _appleTreeTutorial, _shownAppleTree)) {
         MergeController::OnItemProduced().Add(this, Dismiss);
         RecordEntered(TutorialType::AppleTree);
     }

@@ -5,8 +5,6 @@
 #include "game/tutorial/TutorialType.h"
 #include "merge/model/surroundings/Surroundings.h"
 
-#include <set>
-
 namespace Bramblewick {
 
 /// Guides a new player through eight steps, each a popup that is shown once per installation, and owns the arrow that
@@ -66,9 +64,8 @@ private:
     static constexpr const char* SAVE_DATA_KEY = "TutorialStep";
 
     void ResumeAt(TutorialType step);
-    [[nodiscard]] bool WasShown(TutorialType step) const { return _shownSteps.contains(step); }
     /// False, with nothing done, when the step was shown in this run.
-    bool OpenPopup(TutorialType step, const Ref<SceneObject>& popupTemplate);
+    bool OpenPopup(TutorialType step, const Ref<SceneObject>& popupTemplate, bool& shown);
     static void RecordEntered(TutorialType step);
     void LeaveStep();
 
@@ -92,7 +89,15 @@ private:
     Ref<PopUp> _currentTutorial;
     TutorialType _tutorialType = TutorialType::None;
     bool _listeningForPopupDismiss = false;
-    std::set<TutorialType> _shownSteps;
+    /// In this run.
+    bool _shownWelcome = false;
+    bool _shownProduce = false;
+    bool _shownMerge = false;
+    bool _shownOrders = false;
+    bool _shownTasks = false;
+    bool _shownAppleTree = false;
+    bool _shownKeepMerging = false;
+    bool _shownOrderComplete = false;
 };
 
 } // namespace Bramblewick

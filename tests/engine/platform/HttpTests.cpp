@@ -83,6 +83,18 @@ TEST_F(HttpTest, PostsBytesWithOrderedHeadersAndTakesAnErrorStatusAsAnAnswer) {
     EXPECT_EQ(response.Body, bytes);
 }
 
+TEST_F(HttpTest, ARequestLeavesInTheFrameThatConnects) {
+    Http::Send({.Method = HttpMethod::Post, .Url = _url, .Body = "whole"});
+    _runtime.RunFrame(0);
+
+    const FileDescriptor connection(accept4(_listener->Get(), nullptr, nullptr, SOCK_NONBLOCK));
+    std::string request;
+    for (char byte = 0; read(connection.Get(), &byte, 1) == 1;) {
+        request += byte;
+    }
+    EXPECT_THAT(request, testing::EndsWith("whole")) << "a server hangs up on a client that a long frame keeps silent";
+}
+
 TEST_F(HttpTest, PostsMultipartForms) {
     Http::Send(
         {.Method = HttpMethod::Post, .Url = _url, .Form = {{"user", "12"}, {"image", "PNG", "me.png", "image/png"}}});

@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/render/world/Camera.h"
 #include "merge/model/config/SettingsController.h"
 #include "support/game/GameSceneTest.h"
@@ -47,6 +48,21 @@ TEST_F(CameraMovementTest, TheMapFollowsTheFingerAndGlidesToRest) {
     EXPECT_NEAR(rest.z - panned.z, firstStep * (Settings().InertiaLength + 1) / 2, 1e-2f);
     RunFrames(5);
     EXPECT_EQ(CameraPosition(), rest);
+}
+
+TEST_F(CameraMovementTest, TheGroundStaysNearTheFingerInAWindowOfAnySize) {
+    for (const auto& [width, height] : {std::pair{360, 640}, {1080, 1920}, {1080, 2340}, {1400, 900}}) {
+        Screen::SetSize(width, height);
+        LookAt({0, 0, 10}, 0, true);
+        RunFrames(2);
+        const Vec2 way = Vec2(0.1f) * Screen::Size().y;
+        Hand.PressAt(Screen::Size() / 2.0f);
+        Hand.MoveTo(Screen::Size() / 2.0f + way, 6);
+        const Vec2 ground = Movement().WorldToScreenPoint({0, 0, 10});
+        EXPECT_LT(glm::distance(ground, Screen::Size() / 2.0f + way), glm::length(way) / 4) << width << "x" << height;
+        Hand.Release();
+        RunFrames(static_cast<int>(Settings().InertiaLength) + 1);
+    }
 }
 
 TEST_F(CameraMovementTest, ADragThatStartsOnTheInterfaceNeverPans) {

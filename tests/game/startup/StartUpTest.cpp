@@ -43,6 +43,7 @@ TEST_F(LoadingGateTest, AFreshInstallWaitsForTheTermsRegistersOnceAndCountsToAHu
     EXPECT_EQ(counted.back(), 100);
     WaitForGame();
     EXPECT_TRUE(Player::CanTap("Welcome//Close"));
+    EXPECT_THAT(Logged(LogLevel::Info), Contains(testing::StartsWith("Settings: ")));
     EXPECT_THAT(Telemetry::CallsIn("attribution"), SizeIs(1));
     EXPECT_THAT(Telemetry::CallsIn("analytics"), Contains(testing::StartsWith("SetUserId")));
     EXPECT_THAT(Telemetry::CallsIn("crash-reports"), Contains(testing::StartsWith("SetUserId")));

@@ -107,7 +107,7 @@ TEST_F(TutorialWalkTest, ANewPlayerPassesAllEightStepsByTouchAndTheServerHearsOf
     Make("Flowers", 3, "GardenShed__1");
     GiveOrder();
     DragCell(CellsWith("Toolbox__0").at(0)->Position(), {3, 6});
-    Make("Timber", 2, "Toolbox__1");
+    Make("Timber", 2, "Toolbox__1", 2);
     GiveOrder();
     ExpectStep("Tasks");
     Hand.Tap("TaskButton");
