@@ -27,7 +27,8 @@ namespace {
 constexpr float BaselineDotsPerInch = 160;
 
 struct Host {
-    Ref<JovCenter> Instance;
+    Ref<JovCenter> _instance;
+    JovCenterTool::Utils _utils;
     bool IsInitialised = false;
     JovCenter::JovCenterEvent OnInteraction;
 };
@@ -47,7 +48,7 @@ void JovCenter::Describe(Fields<JovCenter>& fields) {
 }
 
 Ref<JovCenter> JovCenter::Instance() {
-    return Service<Host>().Instance;
+    return Service<Host>()._instance;
 }
 
 bool JovCenter::IsInitialised() {
@@ -75,7 +76,7 @@ Ref<TrackingWrapper> JovCenter::Tracking() {
 }
 
 const Utils& JovCenter::Utils() {
-    return Service<JovCenterTool::Utils>();
+    return Service<Host>()._utils;
 }
 
 JovCenter::JovCenterEvent& JovCenter::OnInteraction() {
@@ -109,7 +110,7 @@ void JovCenter::OnCreated() {
         Destroy(Ref<SceneObject>(&Object()));
         return;
     }
-    Service<Host>().Instance = this;
+    Service<Host>()._instance = this;
     Object().GetOrAdd<Dispatcher>();
     if (JovCenterSettings::UseDontDestroyOnLoad()) {
         Scenes::KeepAcrossScenes(&Object());
@@ -125,7 +126,7 @@ void JovCenter::OnCreated() {
 void JovCenter::OnDestroyed() {
     if (Instance() == this) {
         Localisation::Dispose();
-        Service<Host>().Instance = nullptr;
+        Service<Host>()._instance = nullptr;
         Service<Host>().IsInitialised = false;
     }
 }

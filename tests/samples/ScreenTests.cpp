@@ -31,6 +31,7 @@ public:
     std::string DismissNotice() {
         AwaitView("InfoView");
         const std::string text = Player::TextOf("InfoView//Text");
+        Player::Screenshot("samples-notice");
         Person.Tap("InfoView//Close");
         RunSeconds(3);
         return text;
@@ -161,6 +162,7 @@ TEST_F(SampleScreensTest, ItemsComeBackFromTheServerAfterTheLocalFilesAreWiped) 
         EXPECT_THAT(ItemNames(), ElementsAre("Teapot", "Kettle", "Teapot"));
         Person.Tap(Rows("ItemTab//List/Content").back());
         AwaitView("AcceptView");
+        Player::Screenshot("samples-question");
         Person.Tap(std::string("AcceptView//") + answer);
         AwaitView("ItemTab");
     }

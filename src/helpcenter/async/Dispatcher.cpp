@@ -13,9 +13,9 @@ namespace {
 constexpr std::chrono::milliseconds PollInterval{5};
 
 struct Shared {
-    Ref<Dispatcher> Instance;
-    std::atomic<bool> InstanceExists = false;
-    std::atomic<std::thread::id> MainThread;
+    Ref<Dispatcher> _instance;
+    std::atomic<bool> _instanceExists = false;
+    std::atomic<std::thread::id> _mainThread;
     std::mutex LockObject;
     std::deque<Dispatcher::Action> Actions;
 };
@@ -38,12 +38,12 @@ struct BlockingCall {
 } // namespace
 
 bool Dispatcher::IsMainThread() {
-    return Service<Shared>().MainThread.load() == std::this_thread::get_id();
+    return Service<Shared>()._mainThread.load() == std::this_thread::get_id();
 }
 
 void Dispatcher::InvokeAsync(Action action) {
     Shared& shared = Service<Shared>();
-    if (!shared.InstanceExists) {
+    if (!shared._instanceExists) {
         Log::Error("No Dispatcher exists in the scene. Actions will not be invoked!");
     } else if (IsMainThread()) {
         action();
@@ -61,24 +61,24 @@ void Dispatcher::Invoke(Action action) {
             awaited->Run();
         }
     });
-    while (!call->HasRun && Service<Shared>().InstanceExists) {
+    while (!call->HasRun && Service<Shared>()._instanceExists) {
         std::this_thread::sleep_for(PollInterval);
     }
 }
 
 RoutineHandle Dispatcher::Run(Routine routine) {
-    return Service<Shared>().Instance->StartRoutine(std::move(routine));
+    return Service<Shared>()._instance->StartRoutine(std::move(routine));
 }
 
 void Dispatcher::OnCreated() {
     Shared& shared = Service<Shared>();
-    if (shared.Instance) {
+    if (shared._instance) {
         DestroyNow(Ref<Component>(this));
         return;
     }
-    shared.Instance = this;
-    shared.MainThread = std::this_thread::get_id();
-    shared.InstanceExists = true;
+    shared._instance = this;
+    shared._mainThread = std::this_thread::get_id();
+    shared._instanceExists = true;
 }
 
 void Dispatcher::OnUpdate() {
@@ -93,9 +93,9 @@ void Dispatcher::OnUpdate() {
 
 void Dispatcher::OnDestroyed() {
     Shared& shared = Service<Shared>();
-    if (shared.Instance == this) {
-        shared.Instance = nullptr;
-        shared.InstanceExists = false;
+    if (shared._instance == this) {
+        shared._instance = nullptr;
+        shared._instanceExists = false;
     }
 }
 

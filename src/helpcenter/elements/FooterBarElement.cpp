@@ -11,7 +11,7 @@ namespace Bramblewick::JovCenterTool {
 namespace {
 
 struct AllFooters {
-    bool AlwaysVisible = false;
+    bool _alwaysVisible = false;
 };
 
 } // namespace
@@ -33,12 +33,12 @@ void FooterBarElement::SetBodyText(const std::string& text) {
 }
 
 void FooterBarElement::Show(bool alwaysVisible) {
-    Service<AllFooters>().AlwaysVisible = alwaysVisible;
+    Service<AllFooters>()._alwaysVisible = alwaysVisible;
     BaseElement::Show();
 }
 
 void FooterBarElement::Hide() {
-    if (!Service<AllFooters>().AlwaysVisible) {
+    if (!Service<AllFooters>()._alwaysVisible) {
         BaseElement::Hide();
     }
 }

@@ -15,6 +15,10 @@ namespace {
 
 constexpr int FirstErrorStatus = 400;
 
+struct Client {
+    RequestManager _requestManager;
+};
+
 std::string CurrentLanguageName() {
     return EnumName(Localisation::GetCurrentLanguage());
 }
@@ -46,7 +50,7 @@ T ReadAnswer(const HttpResponse& response) {
 } // namespace
 
 RequestManager& RequestManager::Instance() {
-    return Service<RequestManager>();
+    return Service<Client>()._requestManager;
 }
 
 template <class T>

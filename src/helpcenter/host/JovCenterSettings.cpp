@@ -13,7 +13,7 @@ namespace Bramblewick::JovCenterTool {
 namespace {
 
 struct Loaded {
-    std::shared_ptr<JovCenterSettings> Settings;
+    std::shared_ptr<JovCenterSettings> _instance;
 };
 
 template <class T>
@@ -54,7 +54,7 @@ void JovCenterSettings::Describe(Fields<JovCenterSettings>& fields) {
 }
 
 JovCenterSettings& JovCenterSettings::Instance() {
-    std::shared_ptr<JovCenterSettings>& settings = Service<Loaded>().Settings;
+    std::shared_ptr<JovCenterSettings>& settings = Service<Loaded>()._instance;
     if (!settings) {
         settings = LoadOrCreate<JovCenterSettings>(fmt::format("{0}/{1}", SettingsFolder, SettingsAssetName));
     }

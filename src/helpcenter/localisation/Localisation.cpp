@@ -14,10 +14,10 @@ namespace {
 
 struct State {
     OnLocalisationChangedEvent Changed;
-    std::vector<Ref<LocalisedString>> LocalisedStrings;
-    Lookup LookUp;
-    bool HasLanguageSet = false;
-    Language Current = Language::EN_US;
+    std::vector<Ref<LocalisedString>> _localisedStrings;
+    Lookup _lookUp;
+    bool _hasLanguageSet = false;
+    Language _language = Language::EN_US;
 };
 
 struct SystemLanguage {
@@ -44,12 +44,12 @@ const SystemLanguage* FindSystemLanguage() {
 void LoadXml() {
     State& state = Service<State>();
     const std::string resource =
-        fmt::format("{0}/{1}", DefaultLocalisationFolder, CultureName::GetCultureName(state.Current));
+        fmt::format("{0}/{1}", DefaultLocalisationFolder, CultureName::GetCultureName(state._language));
     const std::string path = "data/" + resource + ".xml";
     try {
         const std::string xml = AssetFiles::Find(path) ? AssetFiles::ReadText(path) : "";
         if (!xml.empty()) {
-            state.LookUp = ParseTextFile(xml);
+            state._lookUp = ParseTextFile(xml);
         }
     } catch (const DataError& error) {
         Log::Exception(error.In(path));
@@ -57,7 +57,7 @@ void LoadXml() {
 }
 
 void UpdateUI() {
-    for (const Ref<LocalisedString>& label : std::vector(Service<State>().LocalisedStrings)) {
+    for (const Ref<LocalisedString>& label : std::vector(Service<State>()._localisedStrings)) {
         if (label) {
             const std::string text = GetString(label->Key);
             label->SetText(text.empty() ? label->Key : text);
@@ -80,18 +80,18 @@ OnLocalisationChangedEvent& OnLocalisationChanged() {
 
 void SetLanguage(Language language) {
     State& state = Service<State>();
-    if (state.HasLanguageSet && state.Current == language) {
+    if (state._hasLanguageSet && state._language == language) {
         return;
     }
-    state.HasLanguageSet = true;
-    state.Current = language;
+    state._hasLanguageSet = true;
+    state._language = language;
     LoadXml();
     UpdateUI();
     state.Changed.Raise(language);
 }
 
 void SetSystemLanguageIfNone() {
-    if (!Service<State>().HasLanguageSet) {
+    if (!Service<State>()._hasLanguageSet) {
         SetLanguage(GetLanguageFromSystem());
     }
 }
@@ -108,7 +108,7 @@ std::string GetSystemLanguageName() {
 
 Language GetCurrentLanguage() {
     SetSystemLanguageIfNone();
-    return Service<State>().Current;
+    return Service<State>()._language;
 }
 
 std::string GetCurrentCultureName() {
@@ -159,19 +159,19 @@ Lookup GetNativeLookupDictionary() {
 }
 
 const Lookup& GetLookupDictionary() {
-    return Service<State>().LookUp;
+    return Service<State>()._lookUp;
 }
 
 void RegisterForUpdates(const Ref<LocalisedString>& label) {
-    Service<State>().LocalisedStrings.push_back(label);
+    Service<State>()._localisedStrings.push_back(label);
 }
 
 void Dispose() {
     State& state = Service<State>();
     state.Changed.Clear();
-    state.LocalisedStrings.clear();
-    state.LookUp.clear();
-    state.HasLanguageSet = false;
+    state._localisedStrings.clear();
+    state._lookUp.clear();
+    state._hasLanguageSet = false;
 }
 
 } // namespace Bramblewick::JovCenterTool::Localisation

@@ -8,12 +8,12 @@ namespace Bramblewick::JovCenterTool {
 class NavigationController : public NavigationViewController {
 public:
     /// Shows the view of that class with the model. The first one pushed becomes the root.
-    template <std::derived_from<ViewController> T>
-    Ref<T> Push(ViewModelPtr model) {
-        Ref<T> view = GetViewController<T>();
+    template <std::derived_from<ViewController> TViewController>
+    Ref<TViewController> Push(ViewModelPtr model) {
+        Ref<TViewController> view = GetViewController<TViewController>();
         if (!view || view != CurrentView()) {
             HideCurrentView();
-            view = view ? view : CreateView<T>();
+            view = view ? view : CreateView<TViewController>();
             MakeCurrent(view);
         }
         view->Model = std::move(model);
