@@ -10,6 +10,7 @@
 #include "merge/model/config/SettingsController.h"
 #include "merge/view/board/BoardController.h"
 #include "merge/view/cells/CellBackgroundController.h"
+#include "merge/view/orders/OrderVisual.h"
 #include "merge/view/orders/OrderVisualController.h"
 
 #include <thread>
@@ -43,6 +44,25 @@ Vec2 PixelOf(const Cell& cell) {
     return Board().GetCellAt(cell.X(), cell.Y())->Object().WorldPosition();
 }
 
+/// A card whose button can be tapped. Scripted orders come first, since a world order may want the same item.
+Ref<OrderVisual> BestCard(const OrderVisualController& strip) {
+    Ref<OrderVisual> best;
+    for (int index = 0; index < strip.GetActiveOrdersCount(); ++index) {
+        const Ref<OrderVisual> card = strip.GetOrderVisual(index);
+        if ((!best || best->WorldOrder) && Player::CanTap(card->GetButtonRectTransform())) {
+            best = card;
+        }
+    }
+    return best;
+}
+
+/// World orders never run out, so they count as progress only after the last scripted one.
+size_t Progress() {
+    const MergeController& merge = Merge();
+    return merge.GetOrdersList().empty() ? merge.GetCompletedOrders().size()
+                                         : merge.OrderController()->GetIncompleteOrdersForCurrentLevel().size();
+}
+
 } // namespace
 
 int ScriptedPlayer::Level() {
@@ -67,7 +87,7 @@ std::string ScriptedPlayer::Situation() {
 }
 
 bool ScriptedPlayer::PlayUntil(const std::function<bool()>& condition, TimeSpan patience) {
-    size_t completed = 0;
+    size_t progress = 0;
     for (DateTime lastProgress = Clock::UtcNow(); Clock::UtcNow() - lastProgress < patience; Step()) {
         if (Level() == 0) {
             continue;
@@ -75,7 +95,7 @@ bool ScriptedPlayer::PlayUntil(const std::function<bool()>& condition, TimeSpan 
         if (condition()) {
             return true;
         }
-        if (const size_t now = Merge().GetCompletedOrders().size(); std::exchange(completed, now) != now) {
+        if (const size_t now = Progress(); std::exchange(progress, now) != now) {
             lastProgress = Clock::UtcNow();
         }
     }
@@ -163,13 +183,13 @@ bool ScriptedPlayer::CloseWindow() {
 
 bool ScriptedPlayer::Deliver() {
     OrderVisualController& strip = *BootManager::Instance()->OrderVisualController();
-    if (!strip.HasCompletableOrder() || !Player::CanTap("Cards//Complete")) {
+    if (!BestCard(strip)) {
         return false;
     }
     Pause(TimeToDrag);
     bool redrawn = false;
     const Subscription watch = strip.OnOrdersDrawn.Subscribe([&redrawn] { redrawn = true; });
-    if (TryTap("Cards//Complete")) {
+    if (const Ref<OrderVisual> card = BestCard(strip); card && TryTap(card->GetButtonRectTransform())) {
         for (float watched = 0; watched < LongestReveal && !redrawn; watched += LongFrame) {
             Pause(LongFrame);
         }
@@ -220,14 +240,17 @@ void ScriptedPlayer::TapWorldProducer(WorldProducer& producer) {
 
 void ScriptedPlayer::PanTowards(const SceneObject& place) {
     const Vec3 way = place.WorldPosition() - CameraMovement::Instance()->Object().Parent()->WorldPosition();
-    const Vec2 pixels = Vec2(way.x, way.z) / SettingsController::Settings().CameraSetting.TouchSensitivity;
+    const CameraSettings& camera = SettingsController::Settings().CameraSetting;
+    const Vec2 pixels = Vec2(way.x, way.z) / camera.TouchSensitivity;
     const Vec2 middle = Screen::Size() / 2.0f;
-    const Vec2 reach = glm::clamp(pixels / 2.0f, -middle / 2.0f, middle / 2.0f);
+    // The drag covers half the way, and the glide, which lasts a number of frames, the rest.
+    const Vec2 reach = glm::clamp(pixels / 4.0f, -middle / 2.0f, middle / 2.0f);
     // A drag that starts on a producer or a bubble does not pan.
     for (const float aside : {0.0f, 0.4f, -0.4f}) {
         const Vec2 start = middle * (1 + aside) + reach;
         if (EventSystem::HitsAt(start).empty()) {
             Drag(start, start - 2.0f * reach);
+            _test.RunFrames(static_cast<int>(camera.InertiaLength));
             return;
         }
     }
