@@ -6,7 +6,7 @@
 namespace Bramblewick {
 
 void ParticleEmitter::Describe(Fields<ParticleEmitter>& fields) {
-    fields.Add("Particles", &ParticleEmitter::Particles);
+    fields.Add("particles", &ParticleEmitter::Particles);
 }
 
 void ParticleEmitter::Draw(DrawList& list, const UiState& state) const {

@@ -15,7 +15,7 @@ protected:
     WorldTest() {
         Screen::SetSize(200, 300);
         Spawn(
-            R"({"position": [0, 10, -10], "rotation": [45, 0, 0], "components": [{"type": "Camera", "FieldOfView": 60}]})");
+            R"({"position": [0, 10, -10], "rotation": [45, 0, 0], "components": [{"type": "Camera", "fieldOfView": 60}]})");
     }
 
     static Vec2 PixelOf(Vec3 world) { return Camera::Main()->WorldToScreen(world); }
@@ -51,7 +51,7 @@ TEST_F(WorldTest, ProjectionAndRaysAgree) {
 
 TEST_F(WorldTest, ARayHitsEnabledCollidersNearestFirst) {
     const auto far = SpawnAt({0, 0, 0}, R"("type": "Collider")");
-    const auto near = SpawnAt({0, 0, -3}, R"("type": "Collider", "Center": [0, 3, 0])");
+    const auto near = SpawnAt({0, 0, -3}, R"("type": "Collider", "center": [0, 3, 0])");
     SpawnAt({0, 15, -15}, R"("type": "Collider")");
     const auto hitAt = [](Vec3 world) {
         std::vector<const SceneObject*> objects;
@@ -72,18 +72,18 @@ TEST_F(WorldTest, ARayHitsEnabledCollidersNearestFirst) {
 
 TEST_F(WorldTest, GroundComesFirstThenOrderDepthAndTieBreak) {
     const auto post = [](Vec3 position, const char* fields) {
-        SpawnAt(position, fmt::format(R"("type": "WorldSprite", "Size": [2, 6], {0})", fields));
+        SpawnAt(position, fmt::format(R"("type": "WorldSprite", "size": [2, 6], {0})", fields));
     };
-    post({-3, 0, 0}, R"("Tint": "#FF0000")");
-    post({-3, 0, 1}, R"("Tint": "#0000FF", "TieBreak": 9)");
-    post({0, 0, 1}, R"("Tint": "#FF0000", "SortingOrder": 1)");
-    post({0, 0, 0}, R"("Tint": "#0000FF")");
-    post({3, 0, 0}, R"("Tint": "#FF0000", "TieBreak": 1)");
-    post({3, 1, 0}, R"("Tint": "#0000FF")");
+    post({-3, 0, 0}, R"("tint": "#FF0000")");
+    post({-3, 0, 1}, R"("tint": "#0000FF", "tieBreak": 9)");
+    post({0, 0, 1}, R"("tint": "#FF0000", "sortingOrder": 1)");
+    post({0, 0, 0}, R"("tint": "#0000FF")");
+    post({3, 0, 0}, R"("tint": "#FF0000", "tieBreak": 1)");
+    post({3, 1, 0}, R"("tint": "#0000FF")");
     // The lawn also reaches behind the camera.
     SpawnAt(
         {},
-        R"("type": "WorldSprite", "Pose": "Flat", "Size": 400, "Pivot": 0.5, "Tint": "#00FF00", "SortingOrder": 5)");
+        R"("type": "WorldSprite", "pose": "Flat", "size": 400, "pivot": 0.5, "tint": "#00FF00", "sortingOrder": 5)");
 
     const Bitmap shot = TakeScreenshot();
     for (const float x : {-3.0f, 0.0f, 3.0f}) {
@@ -94,7 +94,7 @@ TEST_F(WorldTest, GroundComesFirstThenOrderDepthAndTieBreak) {
 }
 
 TEST_F(WorldTest, OnlyWhatIsInViewReachesThePresenter) {
-    const char* sprite = R"("type": "WorldSprite", "Sprite": "test/frame", "FlipX": true)";
+    const char* sprite = R"("type": "WorldSprite", "sprite": "test/frame", "flipX": true)";
     SpawnAt({0, 0, 0}, sprite);
     SpawnAt({50, 0, 0}, sprite);
     SpawnAt({0, 0, -50}, sprite);
@@ -107,7 +107,7 @@ TEST_F(WorldTest, OnlyWhatIsInViewReachesThePresenter) {
 
 TEST_F(WorldTest, ParticlesRunTheirCycleAndRestartOnActivation) {
     const auto object = SpawnAt({}, R"("type": "WorldParticleEmitter",
-        "Particles": {"Burst": 5, "Rate": 10, "Duration": 1.05, "Lifetime": 2, "Speed": 1, "Spread": 0, "Size": 2})");
+        "particles": {"burst": 5, "rate": 10, "duration": 1.05, "lifetime": 2, "speed": 1, "spread": 0, "size": 2})");
     const ParticleSystem& particles = object->Get<WorldParticleEmitter>()->Particles;
     EXPECT_EQ(particles.Count(), 5);
     const Vec2 above = PixelOf({}) + Vec2(0, 35);
@@ -125,9 +125,9 @@ TEST_F(WorldTest, ParticlesRunTheirCycleAndRestartOnActivation) {
 }
 
 TEST_F(WorldTest, ParticlesOnACanvasCoverTheWorld) {
-    SpawnAt({}, R"("type": "WorldSprite", "Size": 4, "Pivot": 0.5, "Tint": "#0000FF")");
+    SpawnAt({}, R"("type": "WorldSprite", "size": 4, "pivot": 0.5, "tint": "#0000FF")");
     Spawn(R"({"template": "Ui/Canvas", "children": [{"components": [{"type": "ParticleEmitter",
-        "Particles": {"Sprite": "test/red-tile", "Burst": 1, "Size": 100, "Spin": 90}}]}]})");
+        "particles": {"sprite": "test/red-tile", "burst": 1, "size": 100, "spin": 90}}]}]})");
     RunFrames(2);
     const Bitmap shot = TakeScreenshot();
     EXPECT_EQ(ColorAt(shot, {100, 150}), "#FF0000");

@@ -26,25 +26,25 @@ float Ramp(float progress, float length) {
 } // namespace
 
 void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
-    fields.Add("Sprite", &ParticleSystem::Sprite)
-        .Add("Colors", &ParticleSystem::Colors)
-        .Add("Burst", &ParticleSystem::Burst)
-        .Add("Rate", &ParticleSystem::Rate)
-        .Add("Duration", &ParticleSystem::Duration)
-        .Add("Loop", &ParticleSystem::Loop)
-        .Add("Area", &ParticleSystem::Area)
-        .Add("Radius", &ParticleSystem::Radius)
-        .Add("Direction", &ParticleSystem::Direction)
-        .Add("Spread", &ParticleSystem::Spread)
-        .Add("Lifetime", &ParticleSystem::Lifetime)
-        .Add("Speed", &ParticleSystem::Speed)
-        .Add("Size", &ParticleSystem::Size)
-        .Add("Spin", &ParticleSystem::Spin)
-        .Add("Gravity", &ParticleSystem::Gravity)
-        .Add("Drag", &ParticleSystem::Drag)
-        .Add("EndScale", &ParticleSystem::EndScale)
-        .Add("FadeIn", &ParticleSystem::FadeIn)
-        .Add("FadeOut", &ParticleSystem::FadeOut);
+    fields.Add("sprite", &ParticleSystem::Sprite)
+        .Add("colors", &ParticleSystem::Colors)
+        .Add("burst", &ParticleSystem::Burst)
+        .Add("rate", &ParticleSystem::Rate)
+        .Add("duration", &ParticleSystem::Duration)
+        .Add("loop", &ParticleSystem::Loop)
+        .Add("area", &ParticleSystem::Area)
+        .Add("radius", &ParticleSystem::Radius)
+        .Add("direction", &ParticleSystem::Direction)
+        .Add("spread", &ParticleSystem::Spread)
+        .Add("lifetime", &ParticleSystem::Lifetime)
+        .Add("speed", &ParticleSystem::Speed)
+        .Add("size", &ParticleSystem::Size)
+        .Add("spin", &ParticleSystem::Spin)
+        .Add("gravity", &ParticleSystem::Gravity)
+        .Add("drag", &ParticleSystem::Drag)
+        .Add("endScale", &ParticleSystem::EndScale)
+        .Add("fadeIn", &ParticleSystem::FadeIn)
+        .Add("fadeOut", &ParticleSystem::FadeOut);
 }
 
 void ParticleSystem::Play() {

@@ -9,7 +9,7 @@
 namespace Bramblewick {
 
 void Camera::Describe(Fields<Camera>& fields) {
-    fields.Add("FieldOfView", &Camera::_fieldOfView).Add("Background", &Camera::_background);
+    fields.Add("fieldOfView", &Camera::_fieldOfView).Add("background", &Camera::_background);
 }
 
 Ref<Camera> Camera::Main() {

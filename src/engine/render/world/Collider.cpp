@@ -8,7 +8,7 @@
 namespace Bramblewick {
 
 void Collider::Describe(Fields<Collider>& fields) {
-    fields.Add("Center", &Collider::Center).Add("Size", &Collider::Size);
+    fields.Add("center", &Collider::Center).Add("size", &Collider::Size);
 }
 
 std::vector<ColliderHit> Collider::Raycast(const Ray& ray) {

@@ -7,7 +7,7 @@
 namespace Bramblewick {
 
 void WorldGraphic::Describe(Fields<WorldGraphic>& fields) {
-    fields.Add("SortingOrder", &WorldGraphic::SortingOrder).Add("TieBreak", &WorldGraphic::TieBreak);
+    fields.Add("sortingOrder", &WorldGraphic::SortingOrder).Add("tieBreak", &WorldGraphic::TieBreak);
 }
 
 void WorldGraphic::OnEnabled() {

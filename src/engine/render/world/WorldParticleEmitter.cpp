@@ -6,7 +6,7 @@
 namespace Bramblewick {
 
 void WorldParticleEmitter::Describe(Fields<WorldParticleEmitter>& fields) {
-    fields.Inherit<WorldGraphic>().Add("Particles", &WorldParticleEmitter::Particles);
+    fields.Inherit<WorldGraphic>().Add("particles", &WorldParticleEmitter::Particles);
 }
 
 bool WorldParticleEmitter::IsVisible(const DrawList&) const {

@@ -9,13 +9,13 @@ namespace Bramblewick {
 
 void WorldSprite::Describe(Fields<WorldSprite>& fields) {
     fields.Inherit<WorldGraphic>()
-        .Add("Sprite", &WorldSprite::Sprite)
-        .Add("Pose", &WorldSprite::Pose)
-        .Add("Pivot", &WorldSprite::Pivot)
-        .Add("Size", &WorldSprite::Size)
-        .Add("UnitsPerPixel", &WorldSprite::UnitsPerPixel)
-        .Add("Tint", &WorldSprite::Tint)
-        .Add("FlipX", &WorldSprite::FlipX);
+        .Add("sprite", &WorldSprite::Sprite)
+        .Add("pose", &WorldSprite::Pose)
+        .Add("pivot", &WorldSprite::Pivot)
+        .Add("size", &WorldSprite::Size)
+        .Add("unitsPerPixel", &WorldSprite::UnitsPerPixel)
+        .Add("tint", &WorldSprite::Tint)
+        .Add("flipX", &WorldSprite::FlipX);
 }
 
 bool WorldSprite::IsVisible(const DrawList& list) const {
