@@ -80,7 +80,8 @@ void WorldPerson::OrdersUpdated(const OrderList& orders, bool /*forceUpdate*/, b
     if (own != orders.end()) {
         if (*own != _order) {
             _order = *own;
-            StartRoutine(DisplayOrderItems());
+            _displayRoutine.Stop();
+            _displayRoutine = StartRoutine(DisplayOrderItems());
             DisplayOrderRewards();
         }
         UpdateCompleteButton();
@@ -148,6 +149,8 @@ void WorldPerson::CompleteOrder() {
 
 void WorldPerson::OnOrderCompleted(const std::string& key) {
     if (_order && _order->Key() == key) {
+        // The bubble may still be waiting for a celebration to end, and would then offer the order again.
+        _displayRoutine.Stop();
         _canvasHolder->SetActive(false);
     }
 }

@@ -74,6 +74,7 @@ private:
     float _targetFOV = 0;
     bool _celebrating = false;
     MergePackage::OrderPtr _order;
+    RoutineHandle _displayRoutine;
     RoutineHandle _pauseTimeLineRoutine;
     bool _used = false;
     bool _initialDrawComplete = false;

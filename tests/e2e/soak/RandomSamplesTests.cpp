@@ -1,5 +1,6 @@
 #include "e2e/soak/RandomPlayer.h"
 #include "support/samples/SamplesTest.h"
+#include "ui/navigation/stack/AsyncNavigation.h"
 
 namespace Bramblewick::Samples {
 namespace {
@@ -12,12 +13,21 @@ protected:
 
     void OnRestarted() override { Launch(); }
 
+    /// A guided path accepts its next step only, which random input finds soon enough.
+    static bool IsGuiding() {
+        const auto path = Jov::Core::AsyncNavigationSystem::AsyncNavigation::Instance()->ViewPath();
+        return path->Interactive() && !path->Completed();
+    }
+
     /// Whatever is on the screen can be left, and each tab still opens.
     void ExpectNothingStuck() {
         for (const auto& [button, view] :
              {std::pair{"Tabs/Tab0", "ItemTab"}, {"Tabs/Tab2", "GotoTab"}, {"Tabs/Tab1", "HomeTab"}}) {
             const auto reachesTheTab = [&] {
-                if (Player::CanTap(button)) {
+                if (IsGuiding()) {
+                    _random.Act();
+                    _random.LetGo();
+                } else if (Player::CanTap(button)) {
                     Person.Tap(button);
                     RunFrame(0.25f);
                     RunFrame(0.25f);

@@ -8,6 +8,7 @@ namespace {
 
 using namespace MergePackage;
 
+constexpr int Barnaby = 2;
 constexpr int AppleTree = 108;
 
 /// Hazel is the only person on the map, and the apple tree has just been revealed.
@@ -110,6 +111,20 @@ TEST_F(WorldOrdersTest, TheBubblesButtonPaysAndTheNextOrderWaitsForTheCelebratio
     EXPECT_TRUE(HazelStrolls());
     EXPECT_NE(HazelsOrder(), order);
     EXPECT_FALSE(Player::Exists("AreaProgress//Banner")) << "world orders do not move the bar";
+}
+
+TEST_F(WorldOrdersTest, AnOrderDeliveredDuringTheCelebrationNeverAppearsInTheBubble) {
+    ShowBoard();
+    StartDelivery(HazelsOrder());
+    ASSERT_TRUE(SkipUntil([] { return Player::Exists("Hazel/Confetti"); }));
+    Reveal(Barnaby);
+    World().GetWorldPerson(1)->Available = false;
+    StartDelivery(HazelsOrder());
+    ASSERT_TRUE(Player::Exists("Hazel/Confetti"));
+
+    Skip(8);
+    EXPECT_TRUE(Player::Exists("Barnaby//Bubble"));
+    EXPECT_FALSE(Player::Exists("Hazel//Bubble"));
 }
 
 TEST_F(WorldOrdersTest, AnOrderThatIsReadyAtTheStartDoesNotCallTheCamera) {
