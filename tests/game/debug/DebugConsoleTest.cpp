@@ -1,11 +1,15 @@
 #include "game/debug/DebugConsole.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "game/debug/DebugOptionRegistry.h"
 #include "game/debug/DebugOptions.h"
 #include "game/debug/DebuggerController.h"
 #include "merge/model/config/AssetConfigProvider.h"
+#include "merge/view/board/BoardController.h"
+#include "merge/view/cells/CellBackgroundController.h"
 #include "support/engine/RecordingDesktop.h"
 #include "support/game/GameSceneTest.h"
+#include "support/game/ScriptedPlayer.h"
 #include "support/telemetry/services/Journals.h"
 
 namespace Bramblewick {
@@ -122,9 +126,62 @@ TEST_F(DebugConsoleTest, EachJumpRelaunchesIntoItsAreaWithTheEarlierOnesRestored
         EXPECT_EQ(Merge().TaskController()->AvailableTasks().at(0)->Key, "CottageGarden_AppleTree");
         EXPECT_EQ(CountOnBoard("Honey__0"), 1);
     }
-    DeliverNext(static_cast<int>(orders.GetConfigForLevel(5)->ScriptedOrders.size()) - 1);
-    StartDelivery(Merge().GetOrdersList().at(0));
-    EXPECT_TRUE(SkipUntil([] { return Player::Exists("AreaComplete"); }));
+}
+
+class AreaJumpTest : public DebugConsoleTest, public testing::WithParamInterface<int> {
+protected:
+    /// A jump skips the gift of a pantry, and the scripted player does not plan. A merge beside the board's covered
+    /// half of one lays it open.
+    void UncoverThePantry() {
+        const auto pixelOf = [](Vec2i cell) {
+            return Scenes::Find<BoardController>()->GetCellAt(cell.x, cell.y)->Object().WorldPosition();
+        };
+        const Vec2i besidePantry{4, 5};
+        ShowBoard();
+        for (int seed = 0; seed < 2; ++seed) {
+            Give("Flowers__0");
+            Skip(1);
+            const auto& board = Merge().MergeModel().GetBoard();
+            const auto given = std::ranges::find_if(board, [&](const CellPtr& cell) {
+                return cell->HasPlayableItem() && cell->GetCellData().ItemKey == "Flowers__0" &&
+                       cell->Position() != besidePantry;
+            });
+            ASSERT_NE(given, board.end());
+            Hand.DragAt(pixelOf((*given)->Position()), pixelOf(besidePantry), 4);
+            Skip(1);
+        }
+    }
+};
+
+TEST_P(AreaJumpTest, LeavesANewPlayerAnAreaThatCanBePlayedToItsEnd) {
+    TapTrigger(3);
+    Enter("907");
+    Hand.Tap(fmt::format("SetToArea{0}", GetParam()));
+    ExpectQuitAndRestart();
+    ASSERT_EQ(Level(), GetParam());
+
+    UncoverThePantry();
+    ScriptedPlayer robot(*this);
+    // World orders never run out, so the player's patience alone would not end a hopeless game.
+    const DateTime limit = Clock::UtcNow() + TimeSpan::FromHours(2);
+    ASSERT_TRUE(robot.PlayUntil([&] { return Level() > GetParam() || Clock::UtcNow() > limit; })) << robot.Situation();
+    ASSERT_GT(Level(), GetParam()) << robot.Situation();
+    EXPECT_TRUE(SkipUntil([this] { return std::ranges::count(Logged(LogLevel::Info), "Start give rewards") == 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(DebugConsole, AreaJumpTest, testing::Values(2, 3));
+
+// Without the skipped gifts these take long to play, so the items are given.
+TEST_F(DebugConsoleTest, TheLateAreasCanBeFinishedAfterAJump) {
+    for (const auto jump : {&DebugOptions::SetToArea4, &DebugOptions::SetToArea5}) {
+        (Options().*jump)();
+        ExpectQuitAndRestart();
+        const int area = Level();
+        DeliverNext(static_cast<int>(Merge().OrderController()->GetAllOrdersForCurrentLevel().size()) - 1);
+        StartDelivery(Merge().GetOrdersList().at(0));
+        EXPECT_TRUE(SkipUntil([] { return Player::Exists("AreaComplete"); })) << area;
+        EXPECT_EQ(Level(), area + 1);
+    }
 }
 
 TEST_F(DebugConsoleTest, TheResetRelaunchesAtLevelOneWithTasksBuyableAndTheTutorialDone) {

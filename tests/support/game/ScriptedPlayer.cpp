@@ -166,10 +166,17 @@ void ScriptedPlayer::AnswerOutOfEnergy() {
 
 bool ScriptedPlayer::BuyTask() {
     for (const Ref<Button>& button : PopupManager::Instance()->CurrentPopup().Object->GetAllInDescendants<Button>()) {
-        if (button->Object().Name() == "Buy" && button->Interactable() && TryTap(button)) {
-            Pause(TimeToRead);
-            return true;
+        if (button->Object().Name() != "Buy" || !button->Interactable()) {
+            continue;
         }
+        if (TryTap(button)) {
+            Pause(TimeToRead);
+        } else {
+            // Its row is scrolled out of sight.
+            const Vec2 middle = Screen::Size() / 2.0f;
+            Drag(middle, middle + Vec2(0, glm::sign(middle.y - button->Object().WorldPosition().y) * middle.y / 4));
+        }
+        return true;
     }
     return false;
 }
