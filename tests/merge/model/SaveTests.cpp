@@ -105,6 +105,15 @@ TEST_F(SaveTest, SparseTextLoadsWithDefaultsAndWithoutDeliveredItems) {
     EXPECT_EQ(Merge->GetInventory().MaxSlotsCount, 5);
 }
 
+TEST_F(SaveTest, ACellWithALockOfNoKnownKindLoadsOpen) {
+    Preferences::SetString(MergePlayerState::PreferenceKey, R"({"BoardState":{"SizeX":3,"SizeY":1,"Cells":[
+        {"X":0,"ItemKey":"log","IsLocked":true},
+        {"X":1,"ItemKey":"pie","IsLocked":true,"Condition":{"UnlockWith":7}},
+        {"X":2,"ItemKey":"twig","IsLocked":true,"Condition":{"UnlockWith":3}}]}})");
+    Start({"."});
+    EXPECT_THAT(Board(), ElementsAre("log pie m:twig"));
+}
+
 TEST_F(SaveTest, BrokenInitialBoardFailsTheStartByName) {
     EXPECT_THAT([this] { Start({"pie pie", "pie"}); }, ThrowsMessage<DataError>(HasSubstr("InitialState")));
     EXPECT_FALSE(Merge->IsRunning());

@@ -4,6 +4,18 @@
 
 namespace Bramblewick::MergePackage {
 
+namespace {
+
+/// Nothing could open such a cell, and the board has no picture for it.
+void OpenCellsWithUnknownLocks(BoardState& board) {
+    for (CellData& cell : board.Cells) {
+        const UnlockCondition lock = cell.Condition ? cell.Condition->UnlockWith : UnlockCondition::None;
+        cell.IsLocked = cell.IsLocked && lock >= UnlockCondition::LevelAchieved && lock <= UnlockCondition::Merge;
+    }
+}
+
+} // namespace
+
 std::string MergePlayerState::ToText() const {
     return ToJson(*this, JsonForm::Save);
 }
@@ -14,6 +26,7 @@ std::optional<MergePlayerState> MergePlayerState::FromText(const std::string& te
     }
     try {
         auto state = FromJson<MergePlayerState>(text);
+        OpenCellsWithUnknownLocks(state.BoardState);
         return state.BoardState.IsComplete() ? std::optional(std::move(state)) : std::nullopt;
     } catch (const DataError&) {
         return std::nullopt;

@@ -24,6 +24,7 @@ struct MergePlayerState {
     /// The save text: compact JSON in which every member is present and none is null.
     [[nodiscard]] std::string ToText() const;
     /// None when the text is empty, is no such record, or does not describe a complete board.
+    /// A cell that is locked by none of the three locks is opened.
     static std::optional<MergePlayerState> FromText(const std::string& text);
 
     static void Describe(Fields<MergePlayerState>& fields);
