@@ -25,7 +25,8 @@ bool IsChest(const ItemConfig& item) {
 BoardStrategy::BoardStrategy(const MergeController& merge) : _merge(merge) {
     std::ranges::copy_if(merge.MergeModel().GetBoard(), std::back_inserter(_spare), &Cell::HasPlayableItem);
     OrderList orders = merge.GetOrdersList();
-    Append(orders, merge.GetWorldOrders());
+    std::ranges::copy_if(merge.GetWorldOrders(), std::back_inserter(orders),
+                         [this](const OrderPtr& order) { return WorksOn(*order); });
     for (const OrderPtr& order : orders) {
         for (const OrderItem& wanted : order->GetData()->Items) {
             const auto match = std::ranges::find(_spare, wanted.ItemId,
@@ -52,6 +53,15 @@ BoardMove BoardStrategy::Choose() const {
         }
     }
     return {};
+}
+
+bool BoardStrategy::WorksOn(const Order& order) const {
+    const auto chainOf = [this](const OrderItem& item) { return _merge.ItemsController()->GetItem(item.ItemId)->ChainKey; };
+    const auto sharesChain = [&](const OrderPtr& scripted) {
+        const std::vector<OrderItem>& items = scripted->GetData()->Items;
+        return std::ranges::find_first_of(items, order.GetData()->Items, {}, chainOf, chainOf) != items.end();
+    };
+    return !order.GetData()->WorldProducerOrder || std::ranges::none_of(_merge.GetOrdersList(), sharesChain);
 }
 
 std::optional<BoardMove> BoardStrategy::BestMerge() const {

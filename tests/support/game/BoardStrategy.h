@@ -22,6 +22,8 @@ public:
     explicit BoardStrategy(const MergePackage::MergeController& merge);
 
     [[nodiscard]] BoardMove Choose() const;
+    /// False for a world order that would use up a chain which a scripted order needs: such orders never run out.
+    [[nodiscard]] bool WorksOn(const MergePackage::Order& order) const;
 
 private:
     [[nodiscard]] std::optional<BoardMove> BestMerge() const;

@@ -44,16 +44,14 @@ Vec2 PixelOf(const Cell& cell) {
     return Board().GetCellAt(cell.X(), cell.Y())->Object().WorldPosition();
 }
 
-/// A card whose button can be tapped. Scripted orders come first, since a world order may want the same item.
-Ref<OrderVisual> BestCard(const OrderVisualController& strip) {
-    Ref<OrderVisual> best;
+Ref<OrderVisual> CardToDeliver(const OrderVisualController& strip) {
     for (int index = 0; index < strip.GetActiveOrdersCount(); ++index) {
         const Ref<OrderVisual> card = strip.GetOrderVisual(index);
-        if ((!best || best->WorldOrder) && Player::CanTap(card->GetButtonRectTransform())) {
-            best = card;
+        if (Player::CanTap(card->GetButtonRectTransform()) && BoardStrategy(Merge()).WorksOn(*card->Order())) {
+            return card;
         }
     }
-    return best;
+    return nullptr;
 }
 
 /// World orders never run out, so they count as progress only after the last scripted one.
@@ -190,13 +188,18 @@ bool ScriptedPlayer::CloseWindow() {
 
 bool ScriptedPlayer::Deliver() {
     OrderVisualController& strip = *BootManager::Instance()->OrderVisualController();
-    if (!BestCard(strip)) {
-        return false;
+    if (!CardToDeliver(strip)) {
+        // Other cards may have pushed a finished order off the screen, to either side.
+        const bool outOfSight = std::ranges::any_of(Merge().GetOrdersList(), &Order::CanBeCompleted);
+        if (outOfSight) {
+            ScrollOrders(_tally->Actions % 8 < 4 ? -1 : 1);
+        }
+        return outOfSight;
     }
     Pause(TimeToDrag);
     bool redrawn = false;
     const Subscription watch = strip.OnOrdersDrawn.Subscribe([&redrawn] { redrawn = true; });
-    if (const Ref<OrderVisual> card = BestCard(strip); card && TryTap(card->GetButtonRectTransform())) {
+    if (const Ref<OrderVisual> card = CardToDeliver(strip); card && TryTap(card->GetButtonRectTransform())) {
         for (float watched = 0; watched < LongestReveal && !redrawn; watched += LongFrame) {
             Pause(LongFrame);
         }
@@ -223,13 +226,20 @@ void ScriptedPlayer::Make(const BoardMove& move) {
         break;
     case Claim:
         if (!TryTap("ClaimReward")) {
-            Drag(Player::PositionOf("Board/Orders"), Player::PositionOf("Board/Orders") + Vec2(Screen::Width() / 3, 0));
+            ScrollOrders(1);
         }
         break;
     case Wait:
         Idle(1);
         break;
     }
+}
+
+void ScriptedPlayer::ScrollOrders(float direction) {
+    const Vec2 middle = Player::PositionOf("Board/Orders");
+    _hand.DragAt(middle, middle + Vec2(direction * Screen::Size().x / 4, 0));
+    ++_tally->Actions;
+    Pause(TimeToDrag);
 }
 
 void ScriptedPlayer::TapWorldProducer(WorldProducer& producer) {

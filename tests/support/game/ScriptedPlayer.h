@@ -50,6 +50,8 @@ private:
     bool CloseWindow();
     bool Deliver();
     void Make(const BoardMove& move);
+    /// Towards the first card for 1, and towards the last for -1.
+    void ScrollOrders(float direction);
     void TapWorldProducer(WorldProducer& producer);
     void PanTowards(const SceneObject& place);
 
