@@ -2,6 +2,7 @@
 
 #include "backend/core/facade/Fernhold.h"
 #include "backend/core/settings/CommonMethods.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -68,12 +69,13 @@ void EconomyMethods::WhenInitialized(const Living* owner, std::function<void()> 
     if (_initialized) {
         action();
     } else {
-        Service<SharedState>()._whenInitializedActions.Add(owner, [action = std::move(action)] { Log::Guarded(action); });
+        Service<SharedState>()._whenInitializedActions.Add(owner,
+                                                           [action = std::move(action)] { Log::Guarded(action); });
     }
 }
 
 void EconomyMethods::RegisterItemSource(const Ref<IEconomyItemSource>& source) {
-    if (std::find(_itemSources.begin(), _itemSources.end(), source) != _itemSources.end()) {
+    if (Lists::Contains(_itemSources, source)) {
         return;
     }
     for (const DefinitionPtr& definition : source->ItemDefinitions()) {
@@ -128,7 +130,8 @@ int EconomyMethods::GetBalance(const DefinitionPtr& itemDefinition) const {
     return source ? source->GetBalance(itemDefinition) : 0;
 }
 
-void EconomyMethods::Announce(const Event<const DefinitionPtr&, TransactionInfo>& event, const IEconomyItem& item, int amount) const {
+void EconomyMethods::Announce(const Event<const DefinitionPtr&, TransactionInfo>& event, const IEconomyItem& item,
+                              int amount) const {
     if (!event.Empty()) {
         const DefinitionPtr definition = GetItemDefinition(item.ItemDefinitionId());
         event.Raise(definition, {amount, GetBalance(definition)});
@@ -205,14 +208,14 @@ void EconomyMethods::SetCallbacksEnabled(const std::string& itemDefinitionId, bo
     }
 }
 
-void EconomyMethods::RegisterItemTargetHandle(const Ref<IItemTargetHandle>& handle, const std::shared_ptr<ItemHandle>& itemHandle) {
+void EconomyMethods::RegisterItemTargetHandle(const Ref<IItemTargetHandle>& handle,
+                                              const std::shared_ptr<ItemHandle>& itemHandle) {
     auto& handles = _itemTargetHandles[itemHandle];
-    if (std::find(handles.begin(), handles.end(), handle) == handles.end()) {
-        handles.push_back(handle);
-    }
+    Lists::AppendOnce(handles, handle);
 }
 
-void EconomyMethods::UnregisterItemTargetHandle(const Ref<IItemTargetHandle>& handle, const std::shared_ptr<ItemHandle>& itemHandle) {
+void EconomyMethods::UnregisterItemTargetHandle(const Ref<IItemTargetHandle>& handle,
+                                                const std::shared_ptr<ItemHandle>& itemHandle) {
     if (const auto found = _itemTargetHandles.find(itemHandle); found != _itemTargetHandles.end()) {
         std::erase(found->second, handle);
     }
@@ -234,7 +237,8 @@ Ref<IItemTargetHandle> EconomyMethods::GetItemTargetHandle(const std::shared_ptr
     return nullptr;
 }
 
-bool EconomyMethods::SortItemTargetHandlesByPriority(const Ref<IItemTargetHandle>& first, const Ref<IItemTargetHandle>& second) {
+bool EconomyMethods::SortItemTargetHandlesByPriority(const Ref<IItemTargetHandle>& first,
+                                                     const Ref<IItemTargetHandle>& second) {
     return first->HandlePriority() > second->HandlePriority();
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/core/facade/Fernhold.h"
 #include "backend/core/settings/CommonMethods.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "tasks/containers/TimedTasksContainer.h"
@@ -72,7 +73,7 @@ bool TaskMethods::HasReceivedSettings() const {
 }
 
 void TaskMethods::ProvideTasksContainer(BaseTasksContainers& tasksContainer) {
-    if (std::find(_tasksContainers.begin(), _tasksContainers.end(), &tasksContainer) == _tasksContainers.end()) {
+    if (!Lists::Contains(_tasksContainers, &tasksContainer)) {
         _tasksContainers.emplace_back(&tasksContainer);
     }
 }

@@ -4,6 +4,7 @@
 #include "economy/chest/ChestItem.h"
 #include "economy/items/ItemExtensions.h"
 #include "economy/items/ItemValues.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -13,11 +14,6 @@ namespace Bramblewick::Jov::Core::Economy {
 using IEconomyItemExtensions::ItemDefinition;
 
 namespace {
-
-template <class T>
-const T& PickOne(const std::vector<T>& list) {
-    return list[Random::Range(0, static_cast<int>(list.size()))];
-}
 
 /// An entry that grows moves to the end.
 void Merge(ItemList& contents, const ItemPtr& drawn) {
@@ -39,11 +35,18 @@ Async<> RefuseDeposit() {
 } // namespace
 
 void ChestItemSource::ChestBucket::Describe(Fields<ChestBucket>& fields) {
-    fields.Add("Key", &ChestBucket::Key).Add("ItemSource", &ChestBucket::ItemSource).Add("Amount", &ChestBucket::Amount).Add("Chance", &ChestBucket::Chance).Add("Content", &ChestBucket::Content).Add("Rarity", &ChestBucket::Rarity);
+    fields.Add("Key", &ChestBucket::Key)
+        .Add("ItemSource", &ChestBucket::ItemSource)
+        .Add("Amount", &ChestBucket::Amount)
+        .Add("Chance", &ChestBucket::Chance)
+        .Add("Content", &ChestBucket::Content)
+        .Add("Rarity", &ChestBucket::Rarity);
 }
 
 void ChestItemSource::ChestDraw::Describe(Fields<ChestDraw>& fields) {
-    fields.Add("DrawChance", &ChestDraw::DrawChance).Add("DrawBucket", &ChestDraw::DrawBucket).Add("BucketChance", &ChestDraw::BucketChance);
+    fields.Add("DrawChance", &ChestDraw::DrawChance)
+        .Add("DrawBucket", &ChestDraw::DrawBucket)
+        .Add("BucketChance", &ChestDraw::BucketChance);
 }
 
 void ChestItemSource::ContentConfig::Describe(Fields<ContentConfig>& fields) {
@@ -125,8 +128,7 @@ ItemList ChestItemSource::Consume(const ItemPtr& item, int /*amount*/, bool depo
 }
 
 const ChestItemSource::ChestBucket* ChestItemSource::GetChestBucket(std::string_view key) const {
-    const auto found = std::ranges::find(ChestContentConfig.ChestBuckets, key, &ChestBucket::Key);
-    return found == ChestContentConfig.ChestBuckets.end() ? nullptr : &*found;
+    return Lists::Find(ChestContentConfig.ChestBuckets, key, &ChestBucket::Key);
 }
 
 bool ChestItemSource::ShouldConsumeDraw(float chance) {
@@ -178,11 +180,12 @@ ItemPtr ChestItemSource::GetBucketItem(const ChestBucket& bucket) {
         return nullptr;
     }
     const int amount = bucket.Amount[GetIndexFromChance(bucket.Chance)];
-    return bucket.Content.empty() ? GetRandomOwnedItemFromItemSource(bucket, amount) : GetItemFromBucketContentList(bucket, amount);
+    return bucket.Content.empty() ? GetRandomOwnedItemFromItemSource(bucket, amount)
+                                  : GetItemFromBucketContentList(bucket, amount);
 }
 
 ItemPtr ChestItemSource::GetItemFromBucketContentList(const ChestBucket& bucket, int amount) {
-    const std::string& id = PickOne(bucket.Content);
+    const std::string& id = Lists::PickRandom(bucket.Content);
     const DefinitionPtr definition = EconomyMethods::Get()->GetItemDefinition(id);
     if (!definition) {
         Log::Error("No item definition with id {0} available.", id);
@@ -212,10 +215,11 @@ ItemPtr ChestItemSource::GetRandomOwnedItemFromItemSource(const ChestBucket& buc
                std::ranges::count(bucket.Rarity, definition->GetConfig<ItemRarity>().Rarity) == 0;
     });
     if (owned.empty()) {
-        Log::Error("No item definitions available from source {0} with rarity {1}.", bucket.ItemSource, Text::Join(bucket.Rarity, ", "));
+        Log::Error("No item definitions available from source {0} with rarity {1}.", bucket.ItemSource,
+                   Text::Join(bucket.Rarity, ", "));
         return nullptr;
     }
-    return PickOne(owned)->CreateItem(amount);
+    return Lists::PickRandom(owned)->CreateItem(amount);
 }
 
 } // namespace Bramblewick::Jov::Core::Economy

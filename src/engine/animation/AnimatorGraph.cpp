@@ -1,5 +1,7 @@
 #include "engine/animation/AnimatorGraph.h"
 
+#include "engine/core/Lists.h"
+
 #include <fmt/core.h>
 
 namespace Bramblewick {
@@ -25,8 +27,7 @@ void AnimatorGraph::Describe(Fields<AnimatorGraph>& fields) {
 }
 
 const AnimatorState* AnimatorGraph::FindState(std::string_view name) const {
-    const auto found = std::ranges::find(States, name, &AnimatorState::Name);
-    return found == States.end() ? nullptr : &*found;
+    return Lists::Find(States, name, &AnimatorState::Name);
 }
 
 void AnimatorGraph::Check() {

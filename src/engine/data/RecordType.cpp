@@ -1,5 +1,6 @@
 #include "engine/data/RecordType.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Text.h"
 #include "engine/core/TypeName.h"
 #include "engine/data/JsonShape.h"
@@ -26,12 +27,6 @@ private:
     void* (*_upcast)(void*);
 };
 
-template <class Range, class Predicate>
-auto* FindIn(const Range& range, Predicate matches) {
-    const auto found = std::ranges::find_if(range, matches);
-    return found == range.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 void Field::Read(void* record, const Json& json, const ReadOptions& options) const {
@@ -50,16 +45,16 @@ void Field::ExpectType(const std::type_info& type) const {
 }
 
 const Field* RecordType::FindField(std::string_view name) const {
-    return FindIn(_fields,
-                  [name](const Field& field) { return field.Name == name || std::ranges::count(field.Aliases, name); });
+    return Lists::FindIf(
+        _fields, [name](const Field& field) { return field.Name == name || std::ranges::count(field.Aliases, name); });
 }
 
 const Field* RecordType::FindFieldInAnyCase(std::string_view name) const {
-    return FindIn(_fields, [name](const Field& field) { return Text::EqualsIgnoreCase(field.Name, name); });
+    return Lists::FindIf(_fields, [name](const Field& field) { return Text::EqualsIgnoreCase(field.Name, name); });
 }
 
 const NamedMethod* RecordType::FindMethod(std::string_view name) const {
-    return FindIn(_methods, [name](const NamedMethod& method) { return method.Name == name; });
+    return Lists::FindIf(_methods, [name](const NamedMethod& method) { return method.Name == name; });
 }
 
 void RecordType::Read(void* record, const Json& json, const ReadOptions& options,

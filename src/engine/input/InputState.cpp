@@ -1,5 +1,6 @@
 #include "engine/input/InputState.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Runtime.h"
 
 namespace Bramblewick {
@@ -145,8 +146,7 @@ void InputState::MovePointer(const Report& report, const Finger* finger) {
 }
 
 InputState::Finger* InputState::FindFinger(std::int64_t number) {
-    const auto found = std::ranges::find(_fingers, number, &Finger::Number);
-    return found == _fingers.end() ? nullptr : &*found;
+    return Lists::Find(_fingers, number, &Finger::Number);
 }
 
 } // namespace Bramblewick

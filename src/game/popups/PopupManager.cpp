@@ -1,5 +1,6 @@
 #include "game/popups/PopupManager.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "game/host/BootManager.h"
@@ -87,7 +88,7 @@ bool PopupManager::HasPopupTypeActive(PopupTypes popupType) const {
 }
 
 bool PopupManager::IsPopupQueued(PopupTypes popupType) const {
-    return std::ranges::find(_popupQueue, popupType, &Entry::Type) != _popupQueue.end();
+    return Lists::Contains(_popupQueue, popupType, &Entry::Type);
 }
 
 void PopupManager::Show(PopupTypes type) {

@@ -1,13 +1,15 @@
 #include "game/resources/ObjectCache.h"
 
+#include "engine/core/Lists.h"
+
 namespace Bramblewick::JOV::Framework::Resources {
 
 bool ObjectCacheBase::IsInActivePool(const Ref<Living>& obj) const {
-    return std::ranges::find(activePool, obj, &Pooled::Instance) != activePool.end();
+    return Lists::Contains(activePool, obj, &Pooled::Instance);
 }
 
 bool ObjectCacheBase::IsInInActivePool(const Ref<Living>& obj) const {
-    return std::ranges::find(inactivePool, obj, &Pooled::Instance) != inactivePool.end();
+    return Lists::Contains(inactivePool, obj, &Pooled::Instance);
 }
 
 Ref<Living> ObjectCacheBase::MoveToActive(TypeCheck isWanted, const std::function<Pooled()>& make) {

@@ -1,12 +1,12 @@
 #include "game/world/WorldController.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Serialize.h"
 #include "engine/scene/SceneObject.h"
 #include "game/world/WorldArea.h"
-#include "merge/model/Lists.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/config/SettingsController.h"
 #include "merge/model/surroundings/Surroundings.h"
@@ -154,7 +154,7 @@ std::vector<int>& WorldController::GetSaveData() {
 void WorldController::StoreWorldItems(const std::vector<int>& ids) {
     std::vector<int>& revealed = GetSaveData();
     for (const int id : ids) {
-        if (AppendOnce(revealed, id)) {
+        if (Lists::AppendOnce(revealed, id)) {
             Log::Info("Save item added to world: {0}", id);
             Preferences::SetString(WorldStateKey, ToJson(revealed));
         }
@@ -163,10 +163,10 @@ void WorldController::StoreWorldItems(const std::vector<int>& ids) {
 
 void WorldController::PutToWork(WorldItem& item) {
     if (const Ref<WorldProducer> producer = dynamic_cast<WorldProducer*>(&item)) {
-        AppendOnce(_activeWorldProducers, producer);
+        Lists::AppendOnce(_activeWorldProducers, producer);
     } else if (const Ref<WorldPerson> person = dynamic_cast<WorldPerson*>(&item)) {
         person->Available = true;
-        AppendOnce(_activeWorldPeople, person);
+        Lists::AppendOnce(_activeWorldPeople, person);
     }
 }
 
@@ -235,7 +235,7 @@ WorldPerson* WorldController::GetUnusedWorldPerson() {
         BuildDictionary();
         for (const Ref<WorldPerson>& person : _worldPeople) {
             if (person->Available) {
-                AppendOnce(_activeWorldPeople, person);
+                Lists::AppendOnce(_activeWorldPeople, person);
             }
         }
     }
@@ -244,12 +244,12 @@ WorldPerson* WorldController::GetUnusedWorldPerson() {
     }
     std::vector<Ref<WorldPerson>> candidates = _worldPeople;
     std::erase_if(candidates, [this](const Ref<WorldPerson>& person) {
-        return !person->Available || Contains(_usedWorldPeople, person);
+        return !person->Available || Lists::Contains(_usedWorldPeople, person);
     });
     if (candidates.empty()) {
         return nullptr;
     }
-    WorldPerson* picked = PickRandom(candidates).Get();
+    WorldPerson* picked = Lists::PickRandom(candidates).Get();
     SetUsedWorldPerson(picked);
     return picked;
 }

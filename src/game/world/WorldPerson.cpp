@@ -2,13 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "game/camera/CameraMovement.h"
 #include "game/host/BootManager.h"
-#include "merge/model/Lists.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/surroundings/Surroundings.h"
 #include "merge/view/orders/OrderRequiredItemVisual.h"
@@ -69,7 +69,7 @@ void WorldPerson::OrdersDrawn() {
 void WorldPerson::ShowOpenOrder() {
     const MergeController& merge = Surroundings::HostedController();
     OrderList open = merge.GetOrdersList();
-    Append(open, merge.GetWorldOrders());
+    Lists::Append(open, merge.GetWorldOrders());
     OrdersUpdated(open, false, false);
 }
 

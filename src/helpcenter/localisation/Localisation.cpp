@@ -1,5 +1,6 @@
 #include "helpcenter/localisation/Localisation.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Text.h"
@@ -36,8 +37,7 @@ constexpr SystemLanguage SystemLanguages[] = {
 };
 
 const SystemLanguage* FindSystemLanguage() {
-    const auto* found = std::ranges::find(SystemLanguages, Device::Facts().Language, &SystemLanguage::Code);
-    return found == std::end(SystemLanguages) ? nullptr : found;
+    return Lists::Find(SystemLanguages, Device::Facts().Language, &SystemLanguage::Code);
 }
 
 // A broken file must not stop the overlay from opening: the terms popup stands between the player and the game.

@@ -1,8 +1,9 @@
-#include "merge/model/Lists.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/analytics/AnalyticsController.h"
 #include "merge/model/config/SettingsController.h"
 #include "merge/model/surroundings/Surroundings.h"
+
+#include "engine/core/Lists.h"
 
 namespace Bramblewick::MergePackage {
 
@@ -14,7 +15,7 @@ const std::vector<std::string> NoKeys;
 CellList HighlightedCellsOf(const OrderList& orders) {
     CellList cells;
     for (const OrderPtr& order : orders) {
-        Append(cells, order->GetHighlightedCells());
+        Lists::Append(cells, order->GetHighlightedCells());
     }
     return cells;
 }
@@ -61,7 +62,7 @@ const std::vector<std::string>& MergeController::GetCompletedOrders() const {
 
 OrderList MergeController::OpenOrders() const {
     OrderList orders = GetOrdersList();
-    Append(orders, GetWorldOrders());
+    Lists::Append(orders, GetWorldOrders());
     return orders;
 }
 
@@ -80,7 +81,7 @@ void MergeController::UpdateOrders(const CellList& removedCells, const CellList&
                 changed.push_back(cell);
             }
             for (const OrderPtr& order : orders) {
-                AppendOnce(affected, order);
+                Lists::AppendOnce(affected, order);
             }
         }
         if (!changed.empty()) {
@@ -94,7 +95,7 @@ void MergeController::UpdateOrders(const CellList& removedCells, const CellList&
 
 void MergeController::HighlightOpenOrders() {
     CellList wanted = HighlightedCellsOf(GetWorldOrders());
-    Append(wanted, HighlightedCellsOf(GetOrdersList()));
+    Lists::Append(wanted, HighlightedCellsOf(GetOrdersList()));
     OnBoardUpdated.Raise({{ActionType::OrderCellHighlight, wanted}, {ActionType::OrderCellUnhighlight, CellList()}});
 }
 
@@ -122,7 +123,7 @@ CellList MergeController::CellsNoLongerWanted(const Order& completed) const {
     const CellList stillWanted = HighlightedCellsOf(OpenOrders());
     CellList cells = completed.GetHighlightedCells();
     std::erase_if(cells, [&](const CellPtr& cell) {
-        return !Contains(completed.CompletionCells(), cell) && Contains(stillWanted, cell);
+        return !Lists::Contains(completed.CompletionCells(), cell) && Lists::Contains(stillWanted, cell);
     });
     return cells;
 }
@@ -145,12 +146,12 @@ Routine MergeController::UpdateBoard(OrderPtr completedOrder, CellList unhighlig
     _orders = OpenOrders();
     // The player has gone on playing, and a highlight travels with its item.
     const CellList wanted = HighlightedCellsOf(_orders);
-    std::erase_if(highlightCells, [&](const CellPtr& cell) { return !Contains(wanted, cell); });
+    std::erase_if(highlightCells, [&](const CellPtr& cell) { return !Lists::Contains(wanted, cell); });
     for (const CellPtr& cell : CellsChangedSince(boardBeforeDelay, model)) {
-        if (Contains(wanted, cell)) {
+        if (Lists::Contains(wanted, cell)) {
             std::erase(unhighlightCells, cell);
         } else {
-            AppendOnce(unhighlightCells, cell);
+            Lists::AppendOnce(unhighlightCells, cell);
         }
     }
     if (completedOrder) {

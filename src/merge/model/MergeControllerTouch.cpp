@@ -1,6 +1,7 @@
-#include "merge/model/Lists.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/analytics/AnalyticsController.h"
+
+#include "engine/core/Lists.h"
 
 namespace Bramblewick::MergePackage {
 
@@ -84,7 +85,7 @@ void MergeController::Merge(const CellPtr& source, const CellPtr& target) {
     OnBoardUpdated.Raise({{ActionType::Merged, CellList{source, target}}, {ActionType::Unlocked, loosened}});
 
     CellList added{target};
-    Append(added, loosened);
+    Lists::Append(added, loosened);
     if (rewardCell) {
         Emit(ActionType::ProducedTo, {rewardCell});
         added.push_back(rewardCell);

@@ -2,6 +2,7 @@
 
 #include "backend/core/userstate/UserStateMethods.h"
 #include "economy/EconomyMethods.h"
+#include "engine/core/Lists.h"
 #include "samples/views/CreateItemView.h"
 #include "ui/navigation/actions/AsyncUtils.h"
 #include "ui/navigation/stack/AsyncNavigation.h"
@@ -61,7 +62,8 @@ Async<std::any> ItemTabView::Behaviour() {
 
 Async<> ItemTabView::RunPass() {
     // A step that the player cannot perform is forced instead, which consumes it and removes nothing.
-    ViewActions actions(CancelToken(), ViewPath(), /*handlesInteractive=*/!AwaitsMissingCell(), /*deeplinkingAllowed=*/false);
+    ViewActions actions(CancelToken(), ViewPath(), /*handlesInteractive=*/!AwaitsMissingCell(),
+                        /*deeplinkingAllowed=*/false);
     actions.AddAction(_addButton->NextClick(actions.Token()), [this] { return AddItem(); }, CreateStep);
     actions.AddAction<Ref<ItemCell>>(
         _clickableCellInstantiator->OnCellClickedAsync<ItemCell>(actions.Token()),
@@ -115,7 +117,8 @@ Async<> ItemTabView::AddItem() {
         co_await AsyncNavigation::GetView<InfoView>()->Setup("Cannot afford item").Push();
         co_return;
     }
-    if (const ExampleItemPtr item = co_await AsyncNavigation::GetView<CreateItemView>()->PushForResult<ExampleItemPtr>()) {
+    if (const ExampleItemPtr item =
+            co_await AsyncNavigation::GetView<CreateItemView>()->PushForResult<ExampleItemPtr>()) {
         _items->push_back(item);
         const Ref<ItemCell> cell = _clickableCellInstantiator->GetNewInstance<ItemCell>();
         cell->Setup(item);
@@ -130,14 +133,14 @@ Async<> ItemTabView::RemoveCell(Ref<ItemCell> cell) {
     }
     // The server's copy may be adopted during the waits, and hand this cell another item.
     const ExampleItemPtr item = cell->Item();
-    if (!co_await AsyncNavigation::GetView<AcceptView>()->Setup("Do really want to remove this?").PushForResult<bool>()) {
+    if (!co_await AsyncNavigation::GetView<AcceptView>()
+             ->Setup("Do really want to remove this?")
+             .PushForResult<bool>()) {
         co_return;
     }
     cell->Hide(CellSeconds);
     co_await Delay(RemovalMilliseconds, CancelToken());
-    if (const auto found = std::ranges::find(*_items, item); found != _items->end()) {
-        _items->erase(found);
-    }
+    Lists::EraseFirst(*_items, item);
     UpdateCells();
     UpdatePersistedData();
 }

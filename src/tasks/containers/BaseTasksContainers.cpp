@@ -1,6 +1,7 @@
 #include "tasks/containers/BaseTasksContainers.h"
 
 #include "backend/core/time/TimeUtility.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Text.h"
@@ -26,10 +27,6 @@ ITaskManager& Store() {
         throw std::logic_error("TaskMethods::TaskManager must be set before a task container is used");
     }
     return *store;
-}
-
-bool Contains(const std::vector<std::string>& list, const std::string& entry) {
-    return std::ranges::find(list, entry) != list.end();
 }
 
 /// A definition may have gained or lost counters since the task started.
@@ -99,9 +96,7 @@ void BaseTasksContainers::RemoveUnavailableTasks() {
             continue;
         }
         Log::Warning("Task with id {0} no longer available. Clearing task progress.", id);
-        if (const auto listed = std::ranges::find(record->BlackList, id); listed != record->BlackList.end()) {
-            record->BlackList.erase(listed);
-        }
+        Lists::EraseFirst(record->BlackList, id);
         entries.erase(entries.begin() + i);
     }
     if (entries.size() < countBefore) {
@@ -157,7 +152,7 @@ std::shared_ptr<TaskProgress> BaseTasksContainers::GetProgress(const std::string
 
 ProgressList BaseTasksContainers::GetProgress(const TaskIds& ids) const {
     ProgressList entries = LoadRecord()->TaskProgress;
-    std::erase_if(entries, [&ids](const auto& entry) { return !Contains(ids, entry->TaskId); });
+    std::erase_if(entries, [&ids](const auto& entry) { return !Lists::Contains(ids, entry->TaskId); });
     return entries;
 }
 
@@ -179,7 +174,7 @@ TaskList BaseTasksContainers::CurrentRungs() const {
     std::vector<std::string> takenGroups;
     TaskList rungs;
     for (const auto& task : StartedTasks()) {
-        if (Contains(takenGroups, task->LadderGroup) || GetProgress(*task)->Collected) {
+        if (Lists::Contains(takenGroups, task->LadderGroup) || GetProgress(*task)->Collected) {
             continue;
         }
         rungs.push_back(task);
@@ -283,15 +278,13 @@ void BaseTasksContainers::TaskCollected(const TaskIds& ids) {
 void BaseTasksContainers::RemoveTask(const std::string& id) {
     const auto record = LoadRecord();
     ProgressList& entries = record->TaskProgress;
-    if (const auto found = std::ranges::find(entries, id, &TaskProgress::TaskId); found != entries.end()) {
-        entries.erase(found);
-    }
+    Lists::EraseFirst(entries, id, &TaskProgress::TaskId);
     SaveRecord(record);
 }
 
 void BaseTasksContainers::RemoveTask(const TaskIds& ids) {
     const auto record = LoadRecord();
-    std::erase_if(record->TaskProgress, [&ids](const auto& entry) { return Contains(ids, entry->TaskId); });
+    std::erase_if(record->TaskProgress, [&ids](const auto& entry) { return Lists::Contains(ids, entry->TaskId); });
     SaveRecord(record);
 }
 
@@ -372,8 +365,8 @@ bool BaseTasksContainers::MatchesFilter(const TrackedTaskValue& trackedValue, co
     if (wanted.empty()) {
         return true;
     }
-    const auto hits = std::ranges::count_if(FilterToList(taskFilter),
-                                            [&wanted](const std::string& value) { return Contains(wanted, value); });
+    const auto hits = std::ranges::count_if(
+        FilterToList(taskFilter), [&wanted](const std::string& value) { return Lists::Contains(wanted, value); });
     return trackedValue.MatchAllFilters ? hits == std::ssize(wanted) : hits > 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "e2e/soak/Dice.h"
-#include "merge/model/Lists.h"
+#include "engine/core/Lists.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/surroundings/Surroundings.h"
 
@@ -10,7 +10,7 @@ namespace Bramblewick {
 inline MergePackage::OrderList OpenOrders() {
     const MergePackage::MergeController& merge = MergePackage::Surroundings::HostedController();
     MergePackage::OrderList orders = merge.GetOrdersList();
-    MergePackage::Append(orders, merge.GetWorldOrders());
+    Lists::Append(orders, merge.GetWorldOrders());
     return orders;
 }
 

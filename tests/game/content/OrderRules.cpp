@@ -1,12 +1,13 @@
 #include "game/content/Reach.h"
 #include "game/host/BootManager.h"
 #include "game/world/WorldPerson.h"
-#include "merge/model/Lists.h"
 #include "merge/model/currency/CurrencyModel.h"
 #include "merge/model/orders/OrderModel.h"
 #include "merge/view/orders/OrderRequiredItemVisual.h"
 #include "merge/view/orders/OrderVisual.h"
 #include "merge/view/orders/OrderVisualController.h"
+
+#include "engine/core/Lists.h"
 
 namespace Bramblewick {
 
@@ -98,7 +99,7 @@ const WorldItem* WorldProducerOf(const Content& content, const std::string& chai
 /// World orders begin with the first world producer, so what they rely on must stand by then.
 bool StandsBeforeWorldOrders(const Content& content, const OrderLevel& level, int id) {
     for (const OrderLevelPtr& earlier : content.Levels()) {
-        const auto reveals = [id](const OrderDataPtr& order) { return Contains(RevealedBy(*order), id); };
+        const auto reveals = [id](const OrderDataPtr& order) { return Lists::Contains(RevealedBy(*order), id); };
         if (earlier->Level < level.Level && std::ranges::any_of(earlier->ScriptedOrders, reveals)) {
             return true;
         }

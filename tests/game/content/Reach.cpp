@@ -1,6 +1,6 @@
 #include "game/content/Reach.h"
 
-#include "merge/model/Lists.h"
+#include "engine/core/Lists.h"
 #include "merge/model/orders/OrderModel.h"
 
 namespace Bramblewick {
@@ -68,7 +68,7 @@ void Reach::DeliverOrders(const OrderLevel& level) {
     int stuck = 0;
     for (const OrderDataPtr& order : level.ScriptedOrders) {
         const auto isObtainable = [this](const OrderItem& item) { return CanGet(item.ItemId); };
-        if (std::ranges::all_of(order->Items, isObtainable) && !Contains(RevealedBy(*order), _shunned)) {
+        if (std::ranges::all_of(order->Items, isObtainable) && !Lists::Contains(RevealedBy(*order), _shunned)) {
             _orders.insert(order->Key);
             Reveal(RevealedBy(*order));
         } else if (++stuck == OrderModel::MaxScriptedOrders) {
@@ -84,7 +84,7 @@ void Reach::BuyTasks(int level) {
             const bool isOffered = tasks->Level <= level && std::ranges::all_of(task->RequiredItemIds, [this](int id) {
                                        return _revealed.contains(id);
                                    });
-            if (isOffered && !Contains(task->WorldItemIds, _shunned)) {
+            if (isOffered && !Lists::Contains(task->WorldItemIds, _shunned)) {
                 _tasks.insert(task->Key);
                 Reveal(task->WorldItemIds);
             }

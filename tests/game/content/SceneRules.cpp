@@ -18,7 +18,6 @@
 #include "game/tutorial/TutorialPopup.h"
 #include "game/world/WorldArea.h"
 #include "game/world/WorldController.h"
-#include "merge/model/Lists.h"
 #include "merge/model/config/BWSettingsData.h"
 #include "merge/view/board/BoardController.h"
 #include "merge/view/board/SelectController.h"
@@ -27,6 +26,8 @@
 #include "merge/view/cells/CellItemVisual.h"
 #include "merge/view/cells/CellMergeSuggestionVisual.h"
 #include "merge/view/inventory/ShowInventoryButton.h"
+
+#include "engine/core/Lists.h"
 
 namespace Bramblewick {
 
@@ -86,7 +87,7 @@ void CheckCameraTarget(Content& content, const SceneObject& object, const Ref<Sc
 void CheckPerson(Content& content, const Ref<WorldPerson>& person) {
     const SceneObject& object = person->Object();
     const auto people = FieldOf<std::vector<Ref<WorldPerson>>>(content.InScene<WorldController>(), "_worldPeople");
-    content.Require(Contains(people, person), VillageFile, object.Name(), "it is missing from _worldPeople");
+    content.Require(Lists::Contains(people, person), VillageFile, object.Name(), "it is missing from _worldPeople");
     content.Require(FieldOf<Ref<Timeline>>(person, "_timeLineDirector") && FieldOf<Ref<Animator>>(person, "_animator"),
                     FileOf(object), object.Name(), "a person needs a timeline and an animator");
     CheckCameraTarget(content, object, FieldOf<Ref<SceneObject>>(person, "_cameraTarget"));
@@ -107,7 +108,7 @@ void CheckWorld(Content& content) {
     for (const Ref<WorldItem>& item : content.Scene->GetAllInDescendants<WorldItem>(Inactive::Include)) {
         const SceneObject& object = item->Object();
         content.Require(ids.insert(item->ID).second, FileOf(object), object.Name(), "the ID is taken");
-        content.Require(Contains(listed, item), VillageFile, object.Name(), "it is missing from _items");
+        content.Require(Lists::Contains(listed, item), VillageFile, object.Name(), "it is missing from _items");
         content.Require(!object.Active(), FileOf(object), object.Name(), "it must start inactive");
         const Ref<WorldArea> area = object.Parent()->Get<WorldArea>();
         if (content.Require(static_cast<bool>(area), FileOf(object), object.Name(), "its parent must be a WorldArea")) {

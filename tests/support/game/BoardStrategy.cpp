@@ -1,8 +1,8 @@
 #include "support/game/BoardStrategy.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Lists.h"
 #include "game/world/WorldController.h"
-#include "merge/model/Lists.h"
 #include "merge/model/items/ItemsController.h"
 
 namespace Bramblewick {
@@ -67,7 +67,7 @@ bool BoardStrategy::WorksOn(const Order& order) const {
 std::optional<BoardMove> BoardStrategy::BestMerge() const {
     std::optional<BoardMove> best;
     for (const CellPtr& to : _merge.MergeModel().GetBoard()) {
-        if (!to->IsLocked() && !Contains(_spare, to)) {
+        if (!to->IsLocked() && !Lists::Contains(_spare, to)) {
             continue;
         }
         const auto from =

@@ -1,6 +1,7 @@
 #include "backend/core/config/FernholdConfig.h"
 
 #include "backend/core/config/EditorDevice.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Assets.h"
 
@@ -158,7 +159,7 @@ std::vector<int> CurrencyExtensions::ToIntList(const std::vector<FernholdConfig:
 
 bool CurrencyExtensions::Contains(const std::vector<FernholdConfig::Currency>& currencies,
                                   FernholdConfig::CurrencyId currencyId) {
-    return std::ranges::find(currencies, currencyId, &FernholdConfig::Currency::Id) != currencies.end();
+    return Lists::Contains(currencies, currencyId, &FernholdConfig::Currency::Id);
 }
 
 } // namespace Bramblewick::FernholdApi

@@ -1,17 +1,15 @@
 #include "backend/core/facade/Singleton.h"
 
-#include "engine/core/Log.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Singletons.h"
 #include "engine/scene/Templates.h"
 
 namespace Bramblewick::FernholdApi::Singleton {
 
 Ref<Component> Registration::Instance() {
     if (_applicationIsQuitting) {
-        Log::Warning(
-            "[Singleton] Instance '{0}' already destroyed on application quit. Won't create again - returning null.",
-            _type.QualifiedName());
+        Singletons::WarnOfDestroyedInstance(_type);
         return nullptr;
     }
     const std::scoped_lock lock(_lock);
@@ -30,24 +28,15 @@ void Registration::NoteDestroyed(const Component& component) {
 }
 
 void Registration::FindOrCreate() {
-    std::vector<Ref<Component>> found = Scenes::FindAll<Component>();
-    std::erase_if(found, [this](const Ref<Component>& component) { return !_type.IsInstance(*component); });
-    if (found.empty()) {
+    _instance = Singletons::Adopt(_type);
+    if (!_instance) {
         Create();
-    } else {
-        _instance = found.front();
-        if (found.size() > 1) {
-            Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                       "Reopening the scene might fix it.");
-            return;
-        }
-        Log::Info("[Singleton] Using instance already created: {0}", _instance->Object().Name());
+        Scenes::KeepAcrossScenes(&_instance->Object());
     }
-    Scenes::KeepAcrossScenes(&_instance->Object());
 }
 
 void Registration::Create() {
-    const std::string name = "(singleton) " + _type.QualifiedName();
+    const std::string name = Singletons::ObjectName(_type);
     if (const Ref<SceneObject> original = Templates::Find(_type.Name())) {
         if (!FirstOn(*original)) {
             throw DataError(fmt::format("the template \"{0}\" has no {0} component", _type.Name()));

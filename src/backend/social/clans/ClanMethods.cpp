@@ -1,6 +1,7 @@
 #include "backend/social/clans/ClanMethods.h"
 
 #include "backend/core/user/IUserMethods.h"
+#include "engine/core/Lists.h"
 
 namespace Bramblewick::FernholdApi::Clans {
 namespace {
@@ -12,13 +13,6 @@ std::vector<std::string> UserIdTexts(const std::vector<Element>& elements, IdOf 
         ids.push_back(std::to_string(std::invoke(idOf, element)));
     }
     return ids;
-}
-
-template <class Element, class Key, class KeyOf = std::identity>
-void EraseFirst(std::vector<Element>& elements, const Key& key, KeyOf keyOf = {}) {
-    if (const auto found = std::ranges::find(elements, key, keyOf); found != elements.end()) {
-        elements.erase(found);
-    }
 }
 
 template <class Action>
@@ -107,8 +101,8 @@ AnswerPromise<ClanResult> ClanMethods::ReadClan(ClanId clanId) {
 }
 
 void ClanMethods::RemoveMembershipRequest(std::int64_t id) {
-    EraseFirst(_requestUsers, id, &User::userId);
-    EraseFirst(_membershipRequests, id, &NonClanMemberRequest::Requestee);
+    Lists::EraseFirst(_requestUsers, id, &User::userId);
+    Lists::EraseFirst(_membershipRequests, id, &NonClanMemberRequest::Requestee);
 }
 
 std::optional<User> ClanMethods::GetUserInClan(std::int64_t userId) const {
@@ -133,7 +127,7 @@ AnswerPromise<UserList> ClanMethods::ReadClanMembers(bool dontRefresh) {
     }
     std::vector<std::string> unknown = UserIdTexts(OrEmpty(_clan->Members), &ClanMember::UserId);
     for (const User& known : *_clanUsers) {
-        EraseFirst(unknown, std::to_string(known.userId));
+        Lists::EraseFirst(unknown, std::to_string(known.userId));
     }
     if (unknown.empty()) {
         return AnswerPromise<UserList>::Resolved(nullptr);

@@ -1,13 +1,11 @@
 #include "economy/commerce/wire/Catalogue.h"
 
-#include "economy/commerce/Lookup.h"
 #include "economy/commerce/records/ProductType.h"
+#include "engine/core/Lists.h"
 #include "net/connector/cache/TessaroCache.h"
 
 namespace Bramblewick::TessaroConnector {
 
-using FernholdApi::FirstOrNull;
-using FernholdApi::Holds;
 using FernholdApi::OrEmpty;
 using FernholdApi::ProductType;
 
@@ -16,23 +14,43 @@ void CommercePrice::Describe(Fields<CommercePrice>& fields) {
 }
 
 void CommerceBundleConfigEntry::Describe(Fields<CommerceBundleConfigEntry>& fields) {
-    fields.Add("productName", &CommerceBundleConfigEntry::productName).Add("amount", &CommerceBundleConfigEntry::amount);
+    fields.Add("productName", &CommerceBundleConfigEntry::productName)
+        .Add("amount", &CommerceBundleConfigEntry::amount);
 }
 
 void CommerceBundleConfig::Describe(Fields<CommerceBundleConfig>& fields) {
-    fields.Add("numberOfEntriesToPick", &CommerceBundleConfig::numberOfEntriesToPick).Add("allowDuplicates", &CommerceBundleConfig::allowDuplicates).Add("bundleEntries", &CommerceBundleConfig::bundleEntries).SingleOrList();
+    fields.Add("numberOfEntriesToPick", &CommerceBundleConfig::numberOfEntriesToPick)
+        .Add("allowDuplicates", &CommerceBundleConfig::allowDuplicates)
+        .Add("bundleEntries", &CommerceBundleConfig::bundleEntries)
+        .SingleOrList();
 }
 
 void BundleEntry::Describe(Fields<BundleEntry>& fields) {
-    fields.Add("productName", &BundleEntry::productName).Add("weight", &BundleEntry::weight).Add("amount", &BundleEntry::amount);
+    fields.Add("productName", &BundleEntry::productName)
+        .Add("weight", &BundleEntry::weight)
+        .Add("amount", &BundleEntry::amount);
 }
 
 void BundleConfig::Describe(Fields<BundleConfig>& fields) {
-    fields.Add("bundleEntries", &BundleConfig::bundleEntries).Add("numberOfEntriesToPick", &BundleConfig::numberOfEntriesToPick).Add("allowDuplicates", &BundleConfig::allowDuplicates);
+    fields.Add("bundleEntries", &BundleConfig::bundleEntries)
+        .Add("numberOfEntriesToPick", &BundleConfig::numberOfEntriesToPick)
+        .Add("allowDuplicates", &BundleConfig::allowDuplicates);
 }
 
 void CommerceProduct::Describe(Fields<CommerceProduct>& fields) {
-    fields.Inherit<Response>().Add("productId", &CommerceProduct::productId).Add("applicationId", &CommerceProduct::applicationId).Add("type", &CommerceProduct::type).Add("prices", &CommerceProduct::prices).SingleOrList().Add("sellPrices", &CommerceProduct::sellPrices).SingleOrList().Add("name", &CommerceProduct::name).Add("foreignId", &CommerceProduct::foreignId).Add("walletAmount", &CommerceProduct::walletAmount).Add("config", &CommerceProduct::config).Add("bundleConfig", &CommerceProduct::bundleConfig);
+    fields.Inherit<Response>()
+        .Add("productId", &CommerceProduct::productId)
+        .Add("applicationId", &CommerceProduct::applicationId)
+        .Add("type", &CommerceProduct::type)
+        .Add("prices", &CommerceProduct::prices)
+        .SingleOrList()
+        .Add("sellPrices", &CommerceProduct::sellPrices)
+        .SingleOrList()
+        .Add("name", &CommerceProduct::name)
+        .Add("foreignId", &CommerceProduct::foreignId)
+        .Add("walletAmount", &CommerceProduct::walletAmount)
+        .Add("config", &CommerceProduct::config)
+        .Add("bundleConfig", &CommerceProduct::bundleConfig);
 }
 
 bool CommerceProduct::IsOneTimePurchase() const {
@@ -51,7 +69,13 @@ OptionalText CampaignNameOf(const OptionalText& campaignKey) {
 }
 
 void CommerceProductOffer::Describe(Fields<CommerceProductOffer>& fields) {
-    fields.Add("campaignKey", &CommerceProductOffer::campaignKey).Add("productNames", &CommerceProductOffer::productNames).SingleOrList().Add("availableItems", &CommerceProductOffer::availableItems).Add("offerEnds", &CommerceProductOffer::offerEnds).Add("limitedSupply", &CommerceProductOffer::limitedSupply).Add("config", &CommerceProductOffer::config);
+    fields.Add("campaignKey", &CommerceProductOffer::campaignKey)
+        .Add("productNames", &CommerceProductOffer::productNames)
+        .SingleOrList()
+        .Add("availableItems", &CommerceProductOffer::availableItems)
+        .Add("offerEnds", &CommerceProductOffer::offerEnds)
+        .Add("limitedSupply", &CommerceProductOffer::limitedSupply)
+        .Add("config", &CommerceProductOffer::config);
 }
 
 std::string CommerceProductOffer::GetCampaignKeyNoVersion() const {
@@ -59,7 +83,7 @@ std::string CommerceProductOffer::GetCampaignKeyNoVersion() const {
 }
 
 bool CommerceProductOffer::HasOfferForProduct(const CommerceProduct& product) const {
-    return Holds(OrEmpty(productNames), product.name);
+    return Lists::Contains(OrEmpty(productNames), product.name);
 }
 
 std::string CommerceProductOffer::ToString() const {
@@ -70,19 +94,37 @@ std::string CommerceProductOffer::ToString() const {
 }
 
 void CommerceAward::Describe(Fields<CommerceAward>& fields) {
-    fields.Add("awardId", &CommerceAward::awardId).Add("awardPrice", &CommerceAward::awardPrice).Add("name", &CommerceAward::name);
+    fields.Add("awardId", &CommerceAward::awardId)
+        .Add("awardPrice", &CommerceAward::awardPrice)
+        .Add("name", &CommerceAward::name);
 }
 
 void CommerceSubscription::Describe(Fields<CommerceSubscription>& fields) {
-    fields.Inherit<Response>().Add("applicationId", &CommerceSubscription::applicationId).Add("product", &CommerceSubscription::product).Add("active", &CommerceSubscription::active).Add("autoRenewing", &CommerceSubscription::autoRenewing).Add("expiresInUtc", &CommerceSubscription::expiresInUtc).Add("paymentPending", &CommerceSubscription::paymentPending);
+    fields.Inherit<Response>()
+        .Add("applicationId", &CommerceSubscription::applicationId)
+        .Add("product", &CommerceSubscription::product)
+        .Add("active", &CommerceSubscription::active)
+        .Add("autoRenewing", &CommerceSubscription::autoRenewing)
+        .Add("expiresInUtc", &CommerceSubscription::expiresInUtc)
+        .Add("paymentPending", &CommerceSubscription::paymentPending);
 }
 
 void CommerceDetails::Describe(Fields<CommerceDetails>& fields) {
-    fields.Inherit<CachedResponse>().Add("products", &CommerceDetails::products).SingleOrList().Add("awards", &CommerceDetails::awards).SingleOrList().Add("offers", &CommerceDetails::offers).SingleOrList().Add("subscriptions", &CommerceDetails::subscriptions).SingleOrList();
+    fields.Inherit<CachedResponse>()
+        .Add("products", &CommerceDetails::products)
+        .SingleOrList()
+        .Add("awards", &CommerceDetails::awards)
+        .SingleOrList()
+        .Add("offers", &CommerceDetails::offers)
+        .SingleOrList()
+        .Add("subscriptions", &CommerceDetails::subscriptions)
+        .SingleOrList();
 }
 
 const CommerceProduct* CommerceDetails::GetProduct(std::string_view name) const {
-    return FirstOrNull(OrEmpty(products), [&](const CommerceProduct& product) { return product.name == name || product.foreignId == name; });
+    return Lists::FindIf(OrEmpty(products), [&](const CommerceProduct& product) {
+        return product.name == name || product.foreignId == name;
+    });
 }
 
 bool CommerceDetails::HasTimeLimitedOffer() const {
@@ -90,15 +132,19 @@ bool CommerceDetails::HasTimeLimitedOffer() const {
 }
 
 bool CommerceDetails::HasOfferForProduct(std::string_view name) const {
-    return std::ranges::any_of(OrEmpty(offers), [&](const CommerceProductOffer& offer) { return Holds(OrEmpty(offer.productNames), name); });
+    return std::ranges::any_of(OrEmpty(offers), [&](const CommerceProductOffer& offer) {
+        return Lists::Contains(OrEmpty(offer.productNames), name);
+    });
 }
 
 const CommerceProductOffer* CommerceDetails::GetOfferForProduct(const CommerceProduct& product) const {
-    return FirstOrNull(OrEmpty(offers), [&](const CommerceProductOffer& offer) { return offer.HasOfferForProduct(product); });
+    return Lists::FindIf(OrEmpty(offers),
+                         [&](const CommerceProductOffer& offer) { return offer.HasOfferForProduct(product); });
 }
 
 const CommerceProductOffer* CommerceDetails::GetOfferWithCampainKey(std::string_view campaignKey) const {
-    return FirstOrNull(OrEmpty(offers), [&](const CommerceProductOffer& offer) { return offer.campaignKey == campaignKey; });
+    return Lists::FindIf(OrEmpty(offers),
+                         [&](const CommerceProductOffer& offer) { return offer.campaignKey == campaignKey; });
 }
 
 bool CommerceDetails::HasBundleForProduct(const CommerceProduct& product) const {
@@ -119,7 +165,10 @@ std::optional<DateTime> CommerceDetails::GetFurthestOfferEndDate() const {
 }
 
 void CommerceListProductsResponse::Describe(Fields<CommerceListProductsResponse>& fields) {
-    fields.Inherit<CachedResponse>().Add("groupName", &CommerceListProductsResponse::groupName).Add("products", &CommerceListProductsResponse::products).SingleOrList();
+    fields.Inherit<CachedResponse>()
+        .Add("groupName", &CommerceListProductsResponse::groupName)
+        .Add("products", &CommerceListProductsResponse::products)
+        .SingleOrList();
 }
 
 void CommerceListOfferProductsResponse::Describe(Fields<CommerceListOfferProductsResponse>& fields) {
@@ -127,11 +176,16 @@ void CommerceListOfferProductsResponse::Describe(Fields<CommerceListOfferProduct
 }
 
 void CommerceListSubscriptionsResponse::Describe(Fields<CommerceListSubscriptionsResponse>& fields) {
-    fields.Inherit<CachedResponse>().Add("subscriptions", &CommerceListSubscriptionsResponse::subscriptions).SingleOrList();
+    fields.Inherit<CachedResponse>()
+        .Add("subscriptions", &CommerceListSubscriptionsResponse::subscriptions)
+        .SingleOrList();
 }
 
 void CachableCommerceDetails::Describe(Fields<CachableCommerceDetails>& fields) {
-    fields.Inherit<CachedResponse>().Add("products", &CachableCommerceDetails::products).Add("offers", &CachableCommerceDetails::offers).Add("subscriptions", &CachableCommerceDetails::subscriptions);
+    fields.Inherit<CachedResponse>()
+        .Add("products", &CachableCommerceDetails::products)
+        .Add("offers", &CachableCommerceDetails::offers)
+        .Add("subscriptions", &CachableCommerceDetails::subscriptions);
 }
 
 void CachableCommerceDetails::ExtraCache(TessaroCache& cache) {

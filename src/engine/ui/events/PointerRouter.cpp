@@ -1,5 +1,6 @@
 #include "engine/ui/events/PointerRouter.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -162,7 +163,7 @@ void PointerRouter::Hover(Pointer& pointer, const Ref<SceneObject>& target) {
 
     const auto sendToThoseOnlyIn = [&](const auto& these, const auto& others, auto method) {
         for (const Ref<SceneObject>& object : these) {
-            if (std::ranges::find(others, object) == others.end()) {
+            if (!Lists::Contains(others, object)) {
                 Send(object, method, event);
             }
         }

@@ -1,5 +1,6 @@
 #include "engine/ui/layout/Layout.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/EnabledComponent.h"
@@ -55,7 +56,7 @@ public:
     }
 
     void Add(SceneObject& root) {
-        if (std::ranges::find(_due, &root, &Ref<SceneObject>::Get) == _due.end()) {
+        if (!Lists::Contains(_due, &root, &Ref<SceneObject>::Get)) {
             _due.emplace_back(&root);
         }
     }

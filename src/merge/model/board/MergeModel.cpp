@@ -1,6 +1,6 @@
 #include "merge/model/board/MergeModel.h"
 
-#include "merge/model/Lists.h"
+#include "engine/core/Lists.h"
 #include "merge/model/analytics/AnalyticsController.h"
 #include "merge/model/items/ItemsController.h"
 
@@ -160,7 +160,7 @@ CellPtr MergeModel::TrySpeedUp(const CellPtr& cell) {
 CellPtr MergeModel::TryFindFreeCell() const {
     CellList freeCells;
     std::ranges::copy_if(cells, std::back_inserter(freeCells), &Cell::IsFree);
-    return freeCells.empty() ? nullptr : PickRandom(freeCells);
+    return freeCells.empty() ? nullptr : Lists::PickRandom(freeCells);
 }
 
 MergeModel MergeModel::Snapshot() const {

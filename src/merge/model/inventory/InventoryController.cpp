@@ -1,6 +1,6 @@
 #include "merge/model/inventory/InventoryController.h"
 
-#include "merge/model/Lists.h"
+#include "engine/core/Lists.h"
 
 namespace Bramblewick::MergePackage::Inventory {
 
@@ -20,7 +20,7 @@ InventoryController::InventoryController(const InventoryConfig& config, const st
 }
 
 bool InventoryController::HaveFreeSlots() const {
-    return Contains(items, std::nullopt) || std::ssize(items) < slotsCount;
+    return Lists::Contains(items, std::nullopt) || std::ssize(items) < slotsCount;
 }
 
 void InventoryController::PutItemToInventory(const Item& item) {

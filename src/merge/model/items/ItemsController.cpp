@@ -1,6 +1,6 @@
 #include "merge/model/items/ItemsController.h"
 
-#include "merge/model/Lists.h"
+#include "engine/core/Lists.h"
 
 namespace Bramblewick::MergePackage {
 
@@ -75,7 +75,7 @@ std::vector<ChainUnlockedLevel> ItemsController::GetUnlockedItems() const {
 void ItemsController::UpdateChainsEncounteredItems(const std::vector<std::string>& encounteredItemKeys) {
     for (const auto& chain : chains) {
         for (const ItemConfig& config : chain->MergeChain.ItemsChain) {
-            if (Contains(encounteredItemKeys, config.Key)) {
+            if (Lists::Contains(encounteredItemKeys, config.Key)) {
                 chain->AddToEncounteredLevels(config.Level);
             }
         }

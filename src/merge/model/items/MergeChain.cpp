@@ -1,6 +1,6 @@
 #include "merge/model/items/MergeChain.h"
 
-#include <algorithm>
+#include "engine/core/Lists.h"
 
 namespace Bramblewick::MergePackage {
 
@@ -34,13 +34,11 @@ void ItemConfig::Describe(Fields<ItemConfig>& fields) {
 }
 
 const ItemConfig* MergeChain::FindByKey(const std::string& itemKey) const {
-    const auto found = std::ranges::find(ItemsChain, itemKey, &ItemConfig::Key);
-    return found == ItemsChain.end() ? nullptr : &*found;
+    return Lists::Find(ItemsChain, itemKey, &ItemConfig::Key);
 }
 
 const ItemConfig* MergeChain::FindByLevel(int level) const {
-    const auto found = std::ranges::find(ItemsChain, level, &ItemConfig::Level);
-    return found == ItemsChain.end() ? nullptr : &*found;
+    return Lists::Find(ItemsChain, level, &ItemConfig::Level);
 }
 
 void MergeChain::Describe(Fields<MergeChain>& fields) {

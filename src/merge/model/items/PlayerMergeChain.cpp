@@ -1,30 +1,30 @@
 #include "merge/model/items/PlayerMergeChain.h"
 
-#include "merge/model/Lists.h"
+#include "engine/core/Lists.h"
 
 namespace Bramblewick::MergePackage {
 
 void PlayerMergeChain::AddToUnlockedLevels(int level) {
-    if (AppendOnce(UnlockedLevels, level)) {
+    if (Lists::AppendOnce(UnlockedLevels, level)) {
         std::erase(EncounteredLevels, level);
     }
 }
 
 void PlayerMergeChain::AddToEncounteredLevels(int level) {
-    if (!Contains(UnlockedLevels, level)) {
-        AppendOnce(EncounteredLevels, level);
+    if (!Lists::Contains(UnlockedLevels, level)) {
+        Lists::AppendOnce(EncounteredLevels, level);
     }
 }
 
 void PlayerMergeChain::AddToUnlockedLevels(std::span<const int> levels) {
     for (const int level : levels) {
-        AppendOnce(UnlockedLevels, level);
+        Lists::AppendOnce(UnlockedLevels, level);
     }
 }
 
 void PlayerMergeChain::AddToEncounteredLevels(std::span<const int> levels) {
     for (const int level : levels) {
-        AppendOnce(EncounteredLevels, level);
+        Lists::AppendOnce(EncounteredLevels, level);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "merge/model/orders/Order.h"
 
-#include "merge/model/Lists.h"
+#include "engine/core/Lists.h"
 
 namespace Bramblewick::MergePackage {
 
@@ -14,7 +14,7 @@ CellList Order::GetHighlightedCells() const {
     CellList highlighted;
     for (const OrderTargetCell& target : _targetCells) {
         for (const CellPtr& cell : target.Cells) {
-            AppendOnce(highlighted, cell);
+            Lists::AppendOnce(highlighted, cell);
         }
     }
     return highlighted;
@@ -26,7 +26,7 @@ bool Order::AddCellToTarget(const CellPtr& cell) {
     }
     bool added = false;
     for (OrderTargetCell& target : _targetCells) {
-        added |= target.ItemId == cell->Item()->Config().Key && AppendOnce(target.Cells, cell);
+        added |= target.ItemId == cell->Item()->Config().Key && Lists::AppendOnce(target.Cells, cell);
     }
     if (added) {
         UpdateCompletionCells();
@@ -49,7 +49,7 @@ void Order::UpdateCompletionCells() {
     _completionCells.clear();
     for (const OrderTargetCell& target : _targetCells) {
         for (const CellPtr& cell : target.Cells) {
-            if (AppendOnce(_completionCells, cell)) {
+            if (Lists::AppendOnce(_completionCells, cell)) {
                 break;
             }
         }

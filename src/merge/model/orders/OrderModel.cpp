@@ -1,6 +1,6 @@
 #include "merge/model/orders/OrderModel.h"
 
-#include "merge/model/Lists.h"
+#include "engine/core/Lists.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/surroundings/Surroundings.h"
 
@@ -140,7 +140,7 @@ const std::vector<OrderDataPtr>& OrderModel::GetAllOrdersForCurrentLevel() const
 
 std::vector<OrderDataPtr> OrderModel::GetIncompleteOrdersForCurrentLevel() const {
     std::vector<OrderDataPtr> incomplete = currentOrderLevel->ScriptedOrders;
-    std::erase_if(incomplete, [this](const OrderDataPtr& data) { return Contains(completedOrders, data->Key); });
+    std::erase_if(incomplete, [this](const OrderDataPtr& data) { return Lists::Contains(completedOrders, data->Key); });
     return incomplete;
 }
 
@@ -244,7 +244,7 @@ void OrderModel::StartReveal(const OrderData& data) {
     }
     const auto extraIds = IdsOf(WithoutUnknown(data.GetExtraWorldItems()));
     auto allIds = IdsOf(items);
-    Append(allIds, extraIds);
+    Lists::Append(allIds, extraIds);
 
     IWorldMap& world = *Surroundings::Current().World;
     world.StoreWorldItems(allIds);

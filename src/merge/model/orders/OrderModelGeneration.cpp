@@ -2,11 +2,12 @@
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
 #include "merge/model/IInternalMergeController.h"
-#include "merge/model/Lists.h"
 #include "merge/model/board/MergeModel.h"
 #include "merge/model/items/ItemsController.h"
 #include "merge/model/orders/OrderModel.h"
 #include "merge/model/surroundings/Surroundings.h"
+
+#include "engine/core/Lists.h"
 
 namespace Bramblewick::MergePackage {
 
@@ -92,7 +93,9 @@ OrderDataPtr OrderModel::CreateOrder(bool worldProducerOrder) {
 const ChainGenerationPreset& OrderModel::DefineChain() {
     auto& presets = currentOrderLevel->GenerationData.ChainsPreset;
     const auto chainsInUse = ChainsOfScriptedOrders();
-    const auto inUse = [&](const ChainGenerationPreset& preset) { return Contains(chainsInUse, preset.ChainKey); };
+    const auto inUse = [&](const ChainGenerationPreset& preset) {
+        return Lists::Contains(chainsInUse, preset.ChainKey);
+    };
     const bool allInUse = std::ranges::all_of(presets, inUse);
 
     std::vector<ChainGenerationPreset*> lots;
@@ -101,7 +104,7 @@ const ChainGenerationPreset& OrderModel::DefineChain() {
             lots.insert(lots.end(), LotsOf(preset), &preset);
         }
     }
-    ChainGenerationPreset& drawn = *PickRandom(lots);
+    ChainGenerationPreset& drawn = *Lists::PickRandom(lots);
     FillWorldPeople(drawn);
     return drawn;
 }
@@ -135,7 +138,7 @@ int OrderModel::DrawLevel(const ChainGenerationPreset& preset, const OrderData& 
         dropLevelsOf(*order->GetData());
     }
     dropLevelsOf(newOrder);
-    return levels.empty() ? Random::Range(preset.MinLevel, preset.MaxLevel + 1) : PickRandom(levels);
+    return levels.empty() ? Random::Range(preset.MinLevel, preset.MaxLevel + 1) : Lists::PickRandom(levels);
 }
 
 OrderPtr OrderModel::GenerateClearOrder() {
@@ -149,7 +152,7 @@ OrderPtr OrderModel::GenerateClearOrder() {
         return nullptr;
     }
     OrderDataPtr data = NewCoinOrder("CLEAR_");
-    AskFor(*data, item->Config(), PickRandom(presets));
+    AskFor(*data, item->Config(), Lists::PickRandom(presets));
     data->PersonageIcon = DrawPersonage();
     clearBoardOrderRegeneration = NextNoon(Noon);
     clearBoardOrder = std::make_shared<Order>(std::move(data));
@@ -162,7 +165,7 @@ std::string OrderModel::DrawPersonage() const {
     for (const OrderPtr& order : currentOrders) {
         std::erase(unused, order->GetData()->PersonageIcon);
     }
-    return all.empty() ? std::string() : PickRandom(unused.empty() ? all : unused);
+    return all.empty() ? std::string() : Lists::PickRandom(unused.empty() ? all : unused);
 }
 
 } // namespace Bramblewick::MergePackage

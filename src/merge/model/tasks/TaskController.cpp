@@ -1,10 +1,10 @@
 #include "merge/model/tasks/TaskController.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Serialize.h"
 #include "engine/scene/SceneObject.h"
-#include "merge/model/Lists.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/analytics/AnalyticsController.h"
 #include "merge/model/surroundings/Surroundings.h"
@@ -94,7 +94,7 @@ void TaskController::SetupTasks() {
     _availableTasks.clear();
     for (const auto& level : _config.Levels) {
         for (const TaskDataPtr& task : level->ScriptedTasks) {
-            if (Contains(_completedTasks, task)) {
+            if (Lists::Contains(_completedTasks, task)) {
                 continue;
             }
             HandToMissingWorldItems(task);
@@ -120,7 +120,7 @@ TaskList TaskController::TasksOfReachedLevels() const {
     TaskList tasks;
     for (const auto& level : _config.Levels) {
         if (level->Level <= PlayerLevel()) {
-            Append(tasks, level->ScriptedTasks);
+            Lists::Append(tasks, level->ScriptedTasks);
         }
     }
     return tasks;
@@ -133,7 +133,7 @@ bool TaskController::HasCompletableTask() const {
 void TaskController::CheckNewlyAvailableTask(IWorldItem& worldItem) {
     const TaskList reached = TasksOfReachedLevels();
     TaskList waiting = worldItem.TaskData();
-    std::erase_if(waiting, [&](const TaskDataPtr& task) { return !Contains(reached, task); });
+    std::erase_if(waiting, [&](const TaskDataPtr& task) { return !Lists::Contains(reached, task); });
     OfferReadyTasks(waiting);
 }
 
@@ -144,7 +144,8 @@ void TaskController::CheckNewlyAvailableTaskOnLevelUp() {
 void TaskController::OfferReadyTasks(const TaskList& tasks) {
     bool newTaskIsPayable = false;
     for (const TaskDataPtr& task : tasks) {
-        if (!Contains(_completedTasks, task) && task->RequiredItemsComplete() && AppendOnce(_availableTasks, task)) {
+        if (!Lists::Contains(_completedTasks, task) && task->RequiredItemsComplete() &&
+            Lists::AppendOnce(_availableTasks, task)) {
             newTaskIsPayable |= task->CanComplete();
         }
     }
@@ -199,7 +200,7 @@ void TaskController::DisplayTaskComplete(TaskDataPtr completeTask) {
 
 void TaskController::RecordCompletion(const TaskDataPtr& task, const std::vector<int>& worldItemIds) {
     std::erase(_availableTasks, task);
-    AppendOnce(_completedTasks, task);
+    Lists::AppendOnce(_completedTasks, task);
     SaveData();
     if (IWorldMap* world = Surroundings::Current().World.Get()) {
         world->StoreWorldItems(worldItemIds);

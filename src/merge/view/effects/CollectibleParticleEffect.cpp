@@ -1,5 +1,6 @@
 #include "merge/view/effects/CollectibleParticleEffect.h"
 
+#include "engine/core/Lists.h"
 #include "engine/data/Fields.h"
 #include "merge/model/board/Cell.h"
 #include "merge/view/VisualController.h"
@@ -33,7 +34,7 @@ void CollectibleParticleEffect::BoardGenerated() {
 void CollectibleParticleEffect::BoardUpdated(ActionType actionType, const CellList& cells) {
     constexpr std::array Arrivals{ActionType::Merged, ActionType::Moved, ActionType::Swapped,
                                   ActionType::PutFromInventorySuccess, ActionType::PutFromNonInventorySuccess};
-    if (std::ranges::find(Arrivals, actionType) == Arrivals.end()) {
+    if (!Lists::Contains(Arrivals, actionType)) {
         return;
     }
     for (const CellPtr& cell : cells) {

@@ -1,5 +1,7 @@
 #include "merge/view/info/ChainLookup.h"
 
+#include "engine/core/Lists.h"
+
 namespace Bramblewick::MergePackage {
 
 const ItemConfig* FindItemConfig(const std::vector<PlayerMergeChainPtr>& chains, const std::string& itemKey) {
@@ -22,7 +24,7 @@ std::vector<std::string> NewProductsAtNextLevel(const ItemConfig& producer, cons
     const auto& madeNow = producer.Production.ItemsProbabilities;
     std::vector<std::string> keys;
     for (const auto& product : chain.MergeChain.ItemsChain.at(producer.Level + 1).Production.ItemsProbabilities) {
-        if (std::ranges::find(madeNow, product.Key, &ItemsProbability::Key) == madeNow.end()) {
+        if (!Lists::Contains(madeNow, product.Key, &ItemsProbability::Key)) {
             keys.push_back(product.Key);
         }
     }

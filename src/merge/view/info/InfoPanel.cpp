@@ -1,11 +1,11 @@
 #include "merge/view/info/InfoPanel.h"
 
+#include "engine/core/Lists.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "merge/model/Lists.h"
 #include "merge/view/TransformExtensions.h"
 #include "merge/view/VisualControllerEventDistributor.h"
 #include "merge/view/info/ChainLookup.h"
@@ -78,8 +78,8 @@ void InfoPanel::ShowHeading(const ItemConfig& itemConfig, bool lastLevel, const 
 void InfoPanel::ShowChain(const PlayerMergeChain& itemChain, const ISpriteProvider& spriteManager) {
     const std::vector<ItemConfig>& levels = itemChain.MergeChain.ItemsChain;
     for (int level = 0; level < std::ssize(levels); ++level) {
-        const bool unlocked = Contains(itemChain.UnlockedLevels, level);
-        const bool grey = !unlocked && Contains(itemChain.EncounteredLevels, level);
+        const bool unlocked = Lists::Contains(itemChain.UnlockedLevels, level);
+        const bool grey = !unlocked && Lists::Contains(itemChain.EncounteredLevels, level);
         const std::string& icon = unlocked || grey ? levels[level].IconName : itemUndiscoveredInChain;
         AddCell(mergeChainImageHolder, spriteManager.GetSprite(icon), spriteManager.GetSprite(itemChainBackground),
                 grey);

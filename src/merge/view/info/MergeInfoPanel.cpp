@@ -1,11 +1,11 @@
 #include "merge/view/info/MergeInfoPanel.h"
 
+#include "engine/core/Lists.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/layout/Layout.h"
-#include "merge/model/Lists.h"
 #include "merge/view/TransformExtensions.h"
 #include "merge/view/VisualController.h"
 #include "merge/view/info/ChainLookup.h"
@@ -79,8 +79,8 @@ void MergeInfoPanel::SetUpItemChain(const ItemConfig& itemConfig, const PlayerMe
     const std::vector<ItemConfig>& levels = itemChain.MergeChain.ItemsChain;
     for (int level = 0; level < std::ssize(levels); ++level) {
         const bool last = IsLastLevel(level, itemChain);
-        const bool unlocked = Contains(itemChain.UnlockedLevels, level);
-        if (unlocked || Contains(itemChain.EncounteredLevels, level)) {
+        const bool unlocked = Lists::Contains(itemChain.UnlockedLevels, level);
+        if (unlocked || Lists::Contains(itemChain.EncounteredLevels, level)) {
             const auto cell = Instantiate(last ? itemStandard : itemArrow, chainHolder);
             const Color colour = level == itemConfig.Level ? currentColour : standardColour;
             cell->SetUp(spriteManager.GetSprite(levels[level].IconName), colour, !unlocked);

@@ -2,11 +2,11 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/async/Waits.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/ScrollView.h"
-#include "merge/model/Lists.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/config/SettingsController.h"
 #include "merge/model/orders/OrderController.h"
@@ -84,7 +84,7 @@ void OrderVisualController::CreateInitialOrders() {
 
 void OrderVisualController::CreateAllOrders(const OrderList& orders) {
     OrderList all = orders;
-    Append(all, visualController->GetWorldOrders());
+    Lists::Append(all, visualController->GetWorldOrders());
     for (const OrderPtr& order : all) {
         orderVisuals.push_back(CreateOrder(order, true));
     }
@@ -165,7 +165,7 @@ void OrderVisualController::OrderCompleted(const std::string& orderKey) {
         throw std::logic_error("Tried to complete order that does not exist!");
     }
     // The model would refuse, and no reveal would ever bring the strip back.
-    if (Contains(_deliveredOrders, card) || !card->Order()->CanBeCompleted()) {
+    if (Lists::Contains(_deliveredOrders, card) || !card->Order()->CanBeCompleted()) {
         return;
     }
     card->OnOrderComplete.RemoveAll(this);

@@ -1,5 +1,6 @@
 #include "net/connector/push/ClientPushHandler.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 
 namespace Bramblewick::TessaroConnector {
@@ -10,9 +11,7 @@ void ClientPushHandler::RegisterListener(std::type_index messageType, MessageLis
 
 void ClientPushHandler::DeregisterListener(std::type_index messageType, const MessageListener& listener) {
     std::vector<MessageListener>& listeners = _listeners[messageType];
-    if (const auto found = std::ranges::find(listeners, listener); found != listeners.end()) {
-        listeners.erase(found);
-    }
+    Lists::EraseFirst(listeners, listener);
 }
 
 void ClientPushHandler::ProcessMessage(const std::string& type, const std::string& payLoad) {

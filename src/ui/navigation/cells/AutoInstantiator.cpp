@@ -1,5 +1,7 @@
 #include "ui/navigation/cells/AutoInstantiator.h"
 
+#include "engine/core/Lists.h"
+
 namespace Bramblewick::Jov::Core::AsyncNavigationSystem {
 
 void AutoInstantiator::Describe(Fields<AutoInstantiator>& fields) {
@@ -62,7 +64,7 @@ void AutoInstantiator::Grow() {
 
 void AutoInstantiator::GiveBackInstance(const Ref<SceneObject>& object) {
     CreatePool();
-    if (std::find(_activeInstances.begin(), _activeInstances.end(), object) != _activeInstances.end()) {
+    if (Lists::Contains(_activeInstances, object)) {
         const Ref<SceneObject> spare = Release(object);
         _objects.push_back(spare);
         spare->SetActive(false);

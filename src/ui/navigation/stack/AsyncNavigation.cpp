@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/Singletons.h"
 
 #include <mutex>
 
@@ -20,30 +20,6 @@ struct SharedState {
     bool applicationIsQuitting = false;
     bool Initiated = false;
 };
-
-Ref<AsyncNavigation> CreateNavigation() {
-    const Ref<SceneObject> original = Templates::Find("AsyncNavigation");
-    const Ref<SceneObject> object = original ? Instantiate(original) : SceneObject::Create("AsyncNavigation");
-    const Ref<AsyncNavigation> navigation = object->GetOrAdd<AsyncNavigation>();
-    object->SetName(fmt::format("(singleton) {0}", AsyncNavigation::QualifiedName));
-    Scenes::KeepAcrossScenes(object);
-    return navigation;
-}
-
-Ref<AsyncNavigation> FindOrCreateNavigation() {
-    const std::vector<Ref<AsyncNavigation>> found = Scenes::FindAll<AsyncNavigation>();
-    if (found.empty()) {
-        return CreateNavigation();
-    }
-    if (found.size() > 1) {
-        Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
-                   "the scene might fix it.");
-    } else {
-        Log::Info("[Singleton] Using instance already created: {0}", found.front()->Object().Name());
-        Scenes::KeepAcrossScenes(&found.front()->Object());
-    }
-    return found.front();
-}
 
 } // namespace
 
@@ -60,14 +36,12 @@ void AsyncNavigation::Describe(Fields<AsyncNavigation>& fields) {
 Ref<AsyncNavigation> AsyncNavigation::Instance() {
     auto& shared = Service<SharedState>();
     if (shared.applicationIsQuitting) {
-        Log::Warning(
-            "[Singleton] Instance '{0}' already destroyed on application quit. Won't create again - returning null.",
-            QualifiedName);
+        Singletons::WarnOfDestroyedInstance(ClassOf<AsyncNavigation>());
         return nullptr;
     }
     const std::scoped_lock lock(shared.Lock);
     if (!shared._instance) {
-        shared._instance = FindOrCreateNavigation();
+        shared._instance = Singletons::FindOrCreate<AsyncNavigation>();
     }
     return shared._instance;
 }

@@ -1,5 +1,6 @@
 #include "ui/navigation/stack/AsyncNavigation.h"
 
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scenes.h"
@@ -15,11 +16,6 @@ Ref<SceneObject> FirstWith(const Objects& objects, const ViewType& type, std::op
     const auto found = std::ranges::find_if(
         objects, [&](const Ref<SceneObject>& object) { return type.On(object) && (!name || object->Name() == *name); });
     return found == objects.end() ? nullptr : *found;
-}
-
-template <class T>
-bool Contains(const std::vector<T>& list, const T& entry) {
-    return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
 template <class Map>
@@ -38,7 +34,7 @@ void AnnounceSlowSearch(std::string_view wanted) {
 void AsyncNavigation::BuildRegistry() {
     for (const auto& list : _handleLists) {
         for (const ViewHandlePtr& handle : list ? list->Handles() : std::vector<ViewHandlePtr>()) {
-            if (handle && !Contains(_viewHandles, handle)) {
+            if (handle && !Lists::Contains(_viewHandles, handle)) {
                 _viewHandles.push_back(handle);
             }
         }
@@ -51,7 +47,7 @@ void AsyncNavigation::BuildRegistry() {
 }
 
 bool AsyncNavigation::HasViewTemplate(const Ref<SceneObject>& viewTemplate) const {
-    return Contains(_viewTemplates, viewTemplate);
+    return Lists::Contains(_viewTemplates, viewTemplate);
 }
 
 void AsyncNavigation::AddToViews(const Component& view) {
@@ -60,9 +56,7 @@ void AsyncNavigation::AddToViews(const Component& view) {
 
 void AsyncNavigation::AddViewObject(const Ref<SceneObject>& object) {
     std::erase_if(_views, [](const Ref<SceneObject>& view) { return !view; });
-    if (!Contains(_views, object)) {
-        _views.push_back(object);
-    }
+    Lists::AppendOnce(_views, object);
 }
 
 void AsyncNavigation::RemoveFromViews(const Component& view) {

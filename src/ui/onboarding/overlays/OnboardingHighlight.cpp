@@ -1,6 +1,7 @@
 #include "ui/onboarding/overlays/OnboardingHighlight.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/core/Lists.h"
 #include "engine/ui/Canvas.h"
 #include "ui/navigation/stack/AsyncNavigation.h"
 
@@ -44,7 +45,7 @@ void OnboardingHighlight::Show(const Ref<SceneObject>& targetTransform, bool ani
 
 void OnboardingHighlight::Show(std::vector<Ref<SceneObject>> objectsToHighlight) {
     for (const Ref<SceneObject>& object : _currentlyHighlighted) {
-        if (std::find(objectsToHighlight.begin(), objectsToHighlight.end(), object) == objectsToHighlight.end()) {
+        if (!Lists::Contains(objectsToHighlight, object)) {
             Lower(object);
         }
     }

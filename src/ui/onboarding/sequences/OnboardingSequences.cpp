@@ -1,8 +1,6 @@
 #include "ui/onboarding/sequences/OnboardingSequences.h"
 
-#include "engine/core/Log.h"
-#include "engine/scene/Scenes.h"
-#include "engine/scene/Templates.h"
+#include "engine/scene/Singletons.h"
 
 #include <mutex>
 
@@ -16,30 +14,6 @@ struct SharedSequences {
     std::recursive_mutex Lock;
 };
 
-Ref<OnboardingSequences> CreateSequences() {
-    const Ref<SceneObject> original = Templates::Find("OnboardingSequences");
-    const Ref<SceneObject> object = original ? Instantiate(original) : SceneObject::Create("OnboardingSequences");
-    const Ref<OnboardingSequences> sequences = object->GetOrAdd<OnboardingSequences>();
-    object->SetName(fmt::format("(singleton) {0}", OnboardingSequences::QualifiedName));
-    Scenes::KeepAcrossScenes(object);
-    return sequences;
-}
-
-Ref<OnboardingSequences> FindOrCreateSequences() {
-    const std::vector<Ref<OnboardingSequences>> found = Scenes::FindAll<OnboardingSequences>();
-    if (found.empty()) {
-        return CreateSequences();
-    }
-    if (found.size() > 1) {
-        Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening "
-                   "the scene might fix it.");
-    } else {
-        Log::Info("[Singleton] Using instance already created: {0}", found.front()->Object().Name());
-        Scenes::KeepAcrossScenes(&found.front()->Object());
-    }
-    return found.front();
-}
-
 } // namespace
 
 void OnboardingSequences::Describe(Fields<OnboardingSequences>& fields) {
@@ -50,7 +24,7 @@ Ref<OnboardingSequences> OnboardingSequences::Instance() {
     auto& shared = Service<SharedSequences>();
     const std::scoped_lock lock(shared.Lock);
     if (!shared._instance) {
-        shared._instance = FindOrCreateSequences();
+        shared._instance = Singletons::FindOrCreate<OnboardingSequences>();
     }
     return shared._instance;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/Lists.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Serialize.h"
 #include "engine/scene/SceneObject.h"
-#include "merge/model/Lists.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/surroundings/Surroundings.h"
 
@@ -92,7 +92,7 @@ public:
     explicit FakeWorld(Journal& journal) : _journal(journal) {
         for (int id = 1; id <= PersonIds.back(); ++id) {
             Items[id] = SceneObject::Create("Item")->Add<FakeWorldItem>(journal, id, id == ProducerId);
-            Items[id]->Shown = Contains(StoredIds(), id);
+            Items[id]->Shown = Lists::Contains(StoredIds(), id);
         }
     }
 
@@ -113,18 +113,18 @@ public:
 
     IWorldPerson* GetUnusedWorldPerson() override {
         for (const int id : PersonIds) {
-            if (AppendOnce(BusyPersons, GetWorldPerson(id))) {
+            if (Lists::AppendOnce(BusyPersons, GetWorldPerson(id))) {
                 return BusyPersons.back();
             }
         }
         return nullptr;
     }
-    void SetUsedWorldPerson(IWorldPerson* person) override { AppendOnce(BusyPersons, person); }
+    void SetUsedWorldPerson(IWorldPerson* person) override { Lists::AppendOnce(BusyPersons, person); }
     void RemoveUsedPerson(IWorldPerson* person) override { std::erase(BusyPersons, person); }
 
     void StoreWorldItems(const std::vector<int>& ids) override {
         std::vector<int> stored = StoredIds();
-        Append(stored, ids);
+        Lists::Append(stored, ids);
         Preferences::SetString("World", ToJson(stored));
     }
     void QuestComplete(const std::vector<IWorldItem*>& items, const std::vector<int>& extraItemIDs) override {
