@@ -1,4 +1,5 @@
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/render/Screen.h"
 #include "merge/view/TransformExtensions.h"
@@ -181,7 +182,7 @@ TEST_F(BoardPlayTest, ViewsKeepUpWithHundredsOfRapidActions) {
         ExpectViewsMatchModel();
         const CellList wanted = Merge->GetOrdersList().at(0)->GetHighlightedCells();
         for (const CellPtr& cell : Merge->MergeModel().GetBoard()) {
-            EXPECT_EQ(Shows(cell->X(), cell->Y(), "OrderFrame"), Contains(wanted, cell))
+            EXPECT_EQ(Shows(cell->X(), cell->Y(), "OrderFrame"), Lists::Contains(wanted, cell))
                 << cell->X() << "," << cell->Y();
         }
     }
