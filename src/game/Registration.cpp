@@ -34,6 +34,7 @@
 #include "game/startup/SplashView.h"
 #include "game/tracking/CustomTrackingParams.h"
 #include "game/tracking/TrackingPing.h"
+#include "game/tutorial/Follower.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialPopup.h"
 #include "game/world/WorldArea.h"
@@ -87,6 +88,7 @@ void RegisterPopupTypes() {
     TypeRegistry::Add<TaskItem>("TaskItem");
     TypeRegistry::Add<TutorialController>("TutorialController");
     TypeRegistry::Add<TutorialPopup>("TutorialPopup");
+    TypeRegistry::Add<Follower>("Follower");
 }
 
 void RegisterRatingTypes() {

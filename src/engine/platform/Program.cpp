@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/LoadFailure.h"
 
 #include <csignal>
 #include <thread>
@@ -29,13 +30,20 @@ void CatchStopSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+/// Throws when a scene cannot be read, which would otherwise leave the player on a loading screen for good.
 void RunFrames(Runtime& runtime, Window& window) {
+    std::exception_ptr failure;
+    const auto watch = Scenes::OnLoadFailed().Subscribe([&failure](std::exception_ptr error) { failure = error; });
+
     auto previous = SteadyClock::now();
     auto due = previous;
     while (!runtime.QuitRequested() && !stopSignalled) {
         window.PollEvents();
         const auto now = SteadyClock::now();
         runtime.RunFrame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
 
         // A late frame is not made up for by hurrying the next ones.
         const auto period = SteadyClock::duration(std::chrono::seconds(1)) / Time::TargetFrameRate();

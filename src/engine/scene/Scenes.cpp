@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/scene/LoadFailure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetFiles.h"
@@ -70,6 +71,7 @@ public:
     }
 
     Event<const std::string&> OnLoaded;
+    Event<std::exception_ptr> OnLoadFailed;
 
 private:
     void Advance() {
@@ -80,6 +82,7 @@ private:
                 load->Error = std::current_exception();
                 load->IsDone = true;
                 Log::Exception(load->Error);
+                OnLoadFailed.Raise(load->Error);
             }
             if (load->IsDone) {
                 load->Progress = load->Error ? load->Progress : 1;
@@ -136,6 +139,10 @@ bool Scenes::IsLoaded(std::string_view name) {
 
 std::string Scenes::CurrentName() {
     return Roots().front()->Name();
+}
+
+Event<std::exception_ptr>& Scenes::OnLoadFailed() {
+    return Service<SceneLoader>().OnLoadFailed;
 }
 
 Event<const std::string&>& Scenes::OnLoaded() {

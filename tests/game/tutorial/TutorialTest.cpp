@@ -101,7 +101,7 @@ TEST_F(TutorialWalkTest, ANewPlayerPassesAllEightStepsByTouchAndTheServerHearsOf
     ExpectStep("Orders");
     GiveOrder();
     ExpectStep("OrderCompleted");
-    Hand.Tap("OrderCompleted//Close");
+    Hand.TapWhenReady("OrderCompleted//Close");
     Skip(0.5f);
 
     Make("Flowers", 3, "GardenShed__1");
@@ -110,6 +110,11 @@ TEST_F(TutorialWalkTest, ANewPlayerPassesAllEightStepsByTouchAndTheServerHearsOf
     Make("Timber", 2, "Toolbox__1", 2);
     GiveOrder();
     ExpectStep("Tasks");
+    Hand.Tap("HideBoardButton");
+    Skip(1);
+    EXPECT_LT(Scenes::FindByName("Steps")->Find("Tasks/Hand")->WorldPosition().y, 0) << "it leaves with the board";
+    Hand.Tap("ShowBoardButton");
+    Skip(1);
     Hand.Tap("TaskButton");
     EXPECT_THAT(StepsShown(), IsEmpty());
     Skip(0.5f);
@@ -117,6 +122,8 @@ TEST_F(TutorialWalkTest, ANewPlayerPassesAllEightStepsByTouchAndTheServerHearsOf
 
     ExpectStep("AppleTree");
     Skip(2);
+    Hand.DragAt({100, 300}, {150, 280}, 4);
+    Skip(1);
     const Vec2 fingertip = Player::PositionOf("AppleTree/Hand");
     for (int tap = 0; tap < 2; ++tap) {
         Hand.TapAt(fingertip);

@@ -11,6 +11,8 @@ namespace {
 /// Fonts that set their lines tighter than this get the difference, half above and half below.
 constexpr float MinLineHeight = 1.2f;
 constexpr float TabWidthInSpaces = 4;
+/// Bold letters stand this much further apart, so that they stay distinct at small sizes and inside an outline.
+constexpr float BoldTracking = 0.03f * FontUnitsPerEm;
 
 bool IsControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0) || character == 0x2028 || character == 0x2029;
@@ -66,7 +68,8 @@ void ShapedText::PlaceGlyphs() {
     for (int i = 0; i < CharacterCount(); ++i) {
         const char32_t character = _text.Characters[i];
         const float repeats = character == U'\t' ? TabWidthInSpaces : IsControl(character) ? 0 : 1;
-        _pen.push_back(_pen.back() + advances[i] * repeats * StyleAt(i).Scale / FontUnitsPerEm);
+        const float tracking = StyleAt(i).Bold && advances[i] > 0 ? BoldTracking : 0;
+        _pen.push_back(_pen.back() + (advances[i] + tracking) * repeats * StyleAt(i).Scale / FontUnitsPerEm);
     }
 }
 
