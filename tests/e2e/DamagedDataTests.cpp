@@ -1,4 +1,5 @@
 #include "backend/core/facade/Fernhold.h"
+#include "e2e/LongRun.h"
 #include "engine/core/Clock.h"
 #include "engine/data/PreferenceFile.h"
 #include "engine/data/Serialize.h"
@@ -125,9 +126,9 @@ protected:
         }
     }
 
-    /// Every damage to everything takes minutes, so unless BRAMBLEWICK_LONG is set the kinds take turns.
+    /// Every damage to everything takes minutes, so except in a long run the kinds take turns.
     std::vector<Damage> NextDamage() {
-        if (std::getenv("BRAMBLEWICK_LONG")) {
+        if (IsLongRun()) {
             return {AllDamage.begin(), AllDamage.end()};
         }
         return {AllDamage[_turn++ % AllDamage.size()]};

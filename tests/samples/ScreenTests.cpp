@@ -313,6 +313,18 @@ TEST_F(SampleScreensTest, ThePlayTourGoesOnAfterARestartAndCanBeReplayed) {
     ExpectArrowAt("Tabs/Tab1");
 }
 
+TEST_F(SampleScreensTest, ATourStartedJustBeforeTheGreetingTakesTurnsWithIt) {
+    Launch();
+    PassGate();
+    ASSERT_TRUE(RunUntil([] { return CurrentView() == "GotoTab"; }));
+    RunFrames(3);
+    TapTour(PlayTour);
+    SkipDialogue();
+    SkipDialogue();
+    ExpectArrowAt("Tabs/Tab1");
+    OpenTab(Home);
+}
+
 TEST_F(SampleScreensTest, TheItemTourEndsWithAValidName) {
     Start();
     CollectCoins(1);

@@ -40,6 +40,9 @@ void DialogueController::Describe(Fields<DialogueController>& fields) {
 }
 
 Async<> DialogueController::PrepareDialogue(Dialogue dialogue) {
+    while (!_flow.IsDone()) {
+        co_await NextFrame();
+    }
     try {
         std::vector<Async<>> preparations{PlayWindowAnimation(_hideWindow, LongestClipWait, ClipEnd)};
         _dialogueWindow->SetActive(false);
@@ -55,6 +58,16 @@ Async<> DialogueController::PrepareDialogue(Dialogue dialogue) {
 }
 
 Async<> DialogueController::PlayDialogueFlow(Dialogue dialogue) {
+    while (!_flow.IsDone()) {
+        co_await PrepareDialogue(dialogue);
+        // Whoever played the earlier dialogue may have put the window away.
+        Object().SetActive(true);
+    }
+    _flow = PlayAndHide(std::move(dialogue));
+    co_await Async<>(_flow);
+}
+
+Async<> DialogueController::PlayAndHide(Dialogue dialogue) {
     try {
         co_await PlayLinesInWindow(std::move(dialogue));
     } catch (...) {

@@ -20,7 +20,8 @@ public:
 
     [[nodiscard]] const Ref<SceneObject>& DialogueWindow() const { return _dialogueWindow; }
 
-    /// Hides the window and empties its text and slots. A failure is only logged.
+    /// Hides the window and empties its text and slots. A failure is only logged. Like `PlayDialogueFlow`, it first
+    /// waits for the end of a dialogue that is playing.
     Async<> PrepareDialogue(Dialogue dialogue);
     /// Shows the window, plays the lines until they end or all are skipped, and hides it. A failure ahead of the hiding
     /// is only logged.
@@ -32,6 +33,7 @@ public:
     Async<> HideDialogue();
 
 private:
+    Async<> PlayAndHide(Dialogue dialogue);
     Async<> PlayLinesInWindow(Dialogue dialogue);
     Async<> PlayWindowAnimation(std::shared_ptr<Clip> clip, float maxBlockDuration, float normalizedTime);
     Async<> PrintDialogueLine(DialogueLine dialogueLine);
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<DialogueSettingsAsset> _dialogueSettings;
     std::shared_ptr<DialogueLocalizationAsset> _dialogueLocalization;
     std::vector<Ref<DialogueControllerExtension>> _extensions;
+    Async<> _flow;
     bool _skipDialogue = false;
     int pageIndex = 0;
 };

@@ -1,14 +1,8 @@
 #pragma once
 
-#include <cstdlib>
 #include <random>
 
 namespace Bramblewick {
-
-/// Whether the long forms of the tests were asked for; see docs/faults.md.
-inline bool IsLongRun() {
-    return std::getenv("BRAMBLEWICK_LONG") != nullptr;
-}
 
 /// A test's own random source, which goes on across restarts and leaves the game's alone.
 class Dice {

@@ -1,5 +1,6 @@
 #include "apps/ServerChoice.h"
 #include "e2e/ChildProcess.h"
+#include "e2e/LongRun.h"
 #include "e2e/soak/Gifts.h"
 #include "engine/core/Random.h"
 #include "engine/data/Serialize.h"
@@ -27,7 +28,9 @@ struct Journal {
         ++_recorded;
     }
 
-    /// The latest frame may or may not have reached the disk. The one before it has.
+    void MarkAsStored() { Record(Latest()); }
+
+    /// The two differ only while a frame is being stored, when either may be on the disk.
     [[nodiscard]] std::string Latest() const { return _progress[(_recorded + Slots - 1) % Slots].data(); }
     [[nodiscard]] std::string BeforeLatest() const { return _progress[(_recorded + Slots - 2) % Slots].data(); }
 
@@ -53,7 +56,7 @@ std::shared_ptr<Journal> NewSharedJournal() {
 /// SIGKILL. The test then starts the game on what is left.
 class KillTest : public GameSceneTest, public testing::WithParamInterface<int> {
 protected:
-    enum class Moment { AnyTime, OrderCompletion, TaskPurchase, StartUp };
+    enum class Moment { StartUp, OrderCompletion, Reveal, TaskPurchase, AnyTime };
 
     void OnRestarted() override { Launch(_server.emplace().Connect({.AssetFolder = Assets()}), LoadingSceneName); }
 
@@ -71,7 +74,7 @@ protected:
             const auto isTime = [&] { return condition() || _journal->GameFinished || game.HasEnded(); };
             EXPECT_TRUE(Eventually(isTime, std::chrono::minutes(10)));
         };
-        await([&] { return moment != Moment::OrderCompletion || _journal->Orders > 0; });
+        await([&] { return (moment != Moment::OrderCompletion && moment != Moment::Reveal) || _journal->Orders > 0; });
         await([&] { return moment != Moment::TaskPurchase || _journal->Tasks > 0; });
         const int lastFrame = _journal->Frames + FramesAfter(moment);
         await([&] { return _journal->Frames >= lastFrame; });
@@ -95,8 +98,8 @@ protected:
             EXPECT_EQ(progress, _journal->Latest());
         }
         ExpectWorldAndLevelMatchWhatWasPaid();
-        _journal->Record(Progress());
-        _journal->Record(Progress());
+        _journal->Record(progress);
+        _journal->MarkAsStored();
     }
 
     void QuitWithServer() {
@@ -110,19 +113,20 @@ protected:
 private:
     static std::filesystem::path Assets() { return SourceFolder() / "assets"; }
 
-    /// Half of the aimed kills come at once, the others while the purchase or the delivery is played out.
     int FramesAfter(Moment moment) {
-        if (moment == Moment::AnyTime || moment == Moment::StartUp) {
-            return _dice.Below(moment == Moment::AnyTime ? 300 : 100);
-        }
-        return _dice.OneIn(2) ? 0 : _dice.Below(20);
+        using enum Moment;
+        const std::map<Moment, int> limits{
+            {StartUp, 100}, {OrderCompletion, 2}, {Reveal, 20}, {TaskPurchase, 4}, {AnyTime, 300}};
+        return _dice.Below(limits.at(moment));
     }
 
     void PlayForEver(int seed) {
         Restart();
+        Preferences::Open();
         Random::Seed(seed);
         const Living watcher;
         Runtime::Current().AddFrameStep(FramePhase::Destruction, &watcher, [this] { WriteJournal(); });
+        Runtime::Current().AddFrameStep(FramePhase::Commit, &watcher, [this] { _journal->MarkAsStored(); });
         MergeController::OnOrderCompleted().Add(&watcher, [this](const OrderPtr&) { ++_journal->Orders; });
         Log::OnMessage().Add(&watcher, [](const LogMessage& message) {
             if (message.Level >= LogLevel::Error) {
@@ -205,7 +209,7 @@ private:
 
 TEST_P(KillTest, EveryRestartFindsTheLastFrameWithNothingPaidTwiceAndNothingPaidForMissing) {
     using enum Moment;
-    constexpr std::array Moments{StartUp, OrderCompletion, TaskPurchase, AnyTime, AnyTime};
+    constexpr std::array Moments{StartUp, OrderCompletion, Reveal, TaskPurchase, AnyTime};
     const int kills = IsLongRun() ? 50 : 5;
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("kill {0}", kill));

@@ -1,3 +1,4 @@
+#include "e2e/LongRun.h"
 #include "e2e/soak/Gifts.h"
 #include "e2e/soak/RandomPlayer.h"
 #include "engine/scene/Scenes.h"

@@ -1,3 +1,4 @@
+#include "e2e/LongRun.h"
 #include "e2e/soak/RandomPlayer.h"
 #include "support/samples/SamplesTest.h"
 #include "ui/navigation/stack/AsyncNavigation.h"
