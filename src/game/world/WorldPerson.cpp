@@ -152,6 +152,9 @@ void WorldPerson::OnOrderCompleted(const std::string& key) {
         // The bubble may still be waiting for a celebration to end, and would then offer the order again.
         _displayRoutine.Stop();
         _canvasHolder->SetActive(false);
+    } else if (_order && !_order->CanBeCompleted()) {
+        // The other order may have taken an item that this one counted on.
+        _completeOrderButton->Object().SetActive(false);
     }
 }
 

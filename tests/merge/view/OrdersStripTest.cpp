@@ -152,6 +152,16 @@ TEST_F(OrdersStripTest, TwoQuickCompletionsEachReachTheirOwnTarget) {
     EXPECT_EQ(Coins(), 20);
 }
 
+TEST_F(OrdersStripTest, ACardWhoseItemWentToAnotherOrderLosesItsButtonAtOnce) {
+    AddOrder(1, "first", {"log"});
+    AddOrder(1, "second", {"log"});
+    Open({"log"});
+    const auto buttonIsShown = [this] { return Card("second")->Get<OrderVisual>()->GetButtonRectTransform().Active(); };
+    ASSERT_TRUE(buttonIsShown());
+    Card("first")->Get<OrderVisual>()->CompleteOrder();
+    EXPECT_FALSE(buttonIsShown());
+}
+
 TEST_F(OrdersStripTest, ADeliveredItemNeitherFollowsAFingerNorStaysSelected) {
     Reveals(AddOrder(1, "fence", {"log", "log"}), 0, 1, {100, 900});
     Open({"log log"});

@@ -178,6 +178,12 @@ void OrderVisualController::OrderCompleted(const std::string& orderKey) {
     }
     visualController->OrderComplete(orderKey);
     _deliveredOrders.push_back(card);
+    // Another card may have counted on the same items, and stays within reach while the strip slides away.
+    for (const auto& other : orderVisuals) {
+        if (!other->Order()->CanBeCompleted()) {
+            other->UpdateOrder();
+        }
+    }
     IBoardView::OnWorldQuestCompleteAction().Add(this, &OrderVisualController::HideOrder);
     HideOrderPanel();
     OnOrdersDrawn.Add(this, &OrderVisualController::ShowOrderPanel);
