@@ -124,9 +124,8 @@ TEST_F(TutorialWalkTest, ANewPlayerPassesAllEightStepsByTouchAndTheServerHearsOf
     Skip(2);
     Hand.DragAt({100, 300}, {150, 280}, 4);
     Skip(1);
-    const Vec2 fingertip = Player::PositionOf("AppleTree/Hand");
     for (int tap = 0; tap < 2; ++tap) {
-        Hand.TapAt(fingertip);
+        Hand.TapAt(Player::PositionOf("AppleTree/Hand"));
         Skip(1.5f);
     }
     EXPECT_EQ(CountOnBoard("Apples"), 1);
