@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Bramblewick::Benchmarks {
 
@@ -13,6 +14,16 @@ public:
 
 private:
     std::size_t _before;
+};
+
+/// While it exists, it tallies what all threads get from `new` against what they delete, which slows both a little.
+class LiveMemory {
+public:
+    LiveMemory();
+    ~LiveMemory();
+
+    std::int64_t Blocks() const;
+    std::int64_t Bytes() const;
 };
 
 /// The bytes that the whole process holds on the heap, C libraries included.

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "harness/Figures.h"
+#include "harness/Places.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return EXIT_FAILURE;
     }
+    if (benchmark::GetBenchmarkFilter().empty()) {
+        benchmark::SetBenchmarkFilter("-CleanBuild");
+    }
+    // The fixture that the game is played in keeps its data in the temporary folder, which may be no real disk.
+    setenv("TMPDIR", Benchmarks::FreshFolder("temporary").c_str(), 1);
     Log::SetPrintedLevel(LogLevel::Error);
 
     ProgressReporter progress;

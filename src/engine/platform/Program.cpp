@@ -9,6 +9,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/LoadFailure.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <thread>
 
@@ -28,6 +30,13 @@ void CatchStopSignals() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+}
+
+/// Left alone, the allocator learns from the first large bitmap to keep the memory of all later ones for good.
+void GiveBackLargeBlocks() {
+    constexpr int LargeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 8 * LargeBlock);
 }
 
 /// Throws when a scene cannot be read, which would otherwise leave the player on a loading screen for good.
@@ -54,6 +63,7 @@ void RunFrames(Runtime& runtime, Window& window) {
 
 void Play(const Program& program, const ProgramOptions& options) {
     CatchStopSignals();
+    GiveBackLargeBlocks();
     // The window outlives the runtime, whose end may still use the clipboard.
     Window window(program.Name, options.WindowSize);
     Runtime runtime({.DataFolder = options.DataFolder.value_or(""), .AssetFolders = {options.AssetFolder}});

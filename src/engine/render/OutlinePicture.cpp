@@ -58,4 +58,9 @@ Bitmap OutlinePicture::Rasterize(int width, int height) const {
     return outline;
 }
 
+std::shared_ptr<const Picture> OutlinePicture::LendToWorker() const {
+    const std::shared_ptr<const Picture> owner = _inner.LendToWorker();
+    return owner ? std::shared_ptr<const Picture>(owner, this) : nullptr;
+}
+
 } // namespace Bramblewick

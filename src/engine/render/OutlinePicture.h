@@ -13,6 +13,7 @@ public:
     float Margin() const { return (Size().x - _inner.Size().x) / 2; }
 
     Bitmap Rasterize(int width, int height) const override;
+    std::shared_ptr<const Picture> LendToWorker() const override;
 
 private:
     const Picture& _inner;

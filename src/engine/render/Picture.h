@@ -28,6 +28,9 @@ public:
     /// The whole picture stretched over `width` by `height` pixels.
     virtual Bitmap Rasterize(int width, int height) const = 0;
 
+    /// What keeps the picture alive while another thread rasterises it. None for one that only the main thread may.
+    virtual std::shared_ptr<const Picture> LendToWorker() const { return nullptr; }
+
     /// The white silhouette, grown by about `width` of this picture's units. It lives as long as this picture.
     const OutlinePicture& Outline(float width) const;
 

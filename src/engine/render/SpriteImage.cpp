@@ -109,4 +109,9 @@ Bitmap SpriteImage::Rasterize(int width, int height) const {
     }
 }
 
+std::shared_ptr<const Picture> SpriteImage::LendToWorker() const {
+    // The PNG decoder sets itself up at each use, with no lock.
+    return IsSvg(_file) ? shared_from_this() : nullptr;
+}
+
 } // namespace Bramblewick

@@ -8,7 +8,7 @@
 namespace Bramblewick {
 
 /// The file behind a sprite.
-class SpriteImage final : public Picture {
+class SpriteImage final : public Picture, public std::enable_shared_from_this<SpriteImage> {
 public:
     struct Header {
         Vec2 Size{};
@@ -25,6 +25,7 @@ public:
 
     /// A file that has become unreadable is logged and comes out transparent.
     Bitmap Rasterize(int width, int height) const override;
+    std::shared_ptr<const Picture> LendToWorker() const override;
 
 private:
     std::string _name;

@@ -191,21 +191,50 @@ TEST_F(DrawingTest, APictureIsRasterisedAgainOnlyOnceItsSizeRests) {
     EXPECT_EQ(target.Backend().RasterizeCount(), 2);
 }
 
-TEST_F(DrawingTest, AFullAtlasGrowsWithoutLosingWhatItHolds) {
-    constexpr int Count = 10;
-    for (int i = 0; i < Count; ++i) {
-        WriteSprite(fmt::format("{0}.svg", i),
-                    fmt::format("<svg width='8' height='8'><rect width='8' height='8' fill='#0000{0}0'/></svg>", i));
-        _list.SetClip(Rect{{10 * i, 0}, {10, 100}});
-        _list.AddImage({{0, 0}, {700, 700}}, Sprite::Load(std::to_string(i)), {});
+class FullAtlasTest : public DrawingTest {
+protected:
+    /// Draws a stripe for each of these pictures, of which the first atlas holds sixteen, and checks their colours.
+    void ExpectStripes(int first, int count) {
+        Begin();
+        for (int i = 0; i < count; ++i) {
+            const std::string name = std::to_string(first + i);
+            WriteSprite(name + ".svg",
+                        fmt::format("<svg width='440' height='440'><rect width='440' height='440' fill='#0000{0:02x}'/></svg>", first + i));
+            _list.SetClip(Rect{{4 * i, 0}, {4, 100}});
+            _list.AddImage({{0, 0}, {440, 440}}, Sprite::Load(name), {});
+        }
+        const Bitmap shot = _target.Draw(_list);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(shot.At(4 * i + 2, 50).B, first + i);
+        }
+        EXPECT_EQ(_target.Backend().DrawCalls(), 1);
     }
+
+    OffscreenTarget _target{Atlas::Quality::Exact};
+};
+
+TEST_F(FullAtlasTest, ItGrowsWithoutLosingWhatTheFrameNeeds) {
+    ExpectStripes(0, 20);
+    EXPECT_EQ(_target.Backend().RasterizeCount(), 20);
+}
+
+TEST_F(FullAtlasTest, TheLongestUnusedPicturesMakeWay) {
+    ExpectStripes(0, 8);
+    ExpectStripes(8, 8);
+    ExpectStripes(16, 8);
+    ExpectStripes(8, 8);
+    EXPECT_EQ(_target.Backend().RasterizeCount(), 24);
+    ExpectStripes(0, 8);
+    EXPECT_EQ(_target.Backend().RasterizeCount(), 32);
+}
+
+TEST_F(DrawingTest, ALargePictureShowsAtOnceAsADraftAndThenTurnsSharp) {
+    WriteSprite("edge.svg", "<svg width='800' height='800'><rect width='50' height='800' fill='#fff'/></svg>");
+    _list.AddImage({{0, 0}, {800, 800}}, Sprite::Load("edge"), {});
     OffscreenTarget target(Atlas::Quality::Smooth);
-    const Bitmap shot = target.Draw(_list);
-    for (int i = 0; i < Count; ++i) {
-        EXPECT_EQ(shot.At(10 * i + 5, 50).B, 16 * i);
-    }
-    EXPECT_EQ(target.Backend().DrawCalls(), 1);
-    EXPECT_EQ(target.Backend().RasterizeCount(), Count);
+    EXPECT_EQ(target.Draw(_list).At(20, 50).G, 255);
+    EXPECT_TRUE(WaitUntil([&] { return target.Draw(_list).At(49, 50).G == 255; }));
+    EXPECT_EQ(target.Backend().RasterizeCount(), 2);
 }
 
 } // namespace

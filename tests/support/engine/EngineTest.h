@@ -39,6 +39,8 @@ public:
     void ExpectError(std::string text);
     /// The texts logged so far at one level.
     [[nodiscard]] std::vector<std::string> Logged(LogLevel level) const;
+    /// Frees the texts logged so far, for a run that watches its memory. Errors among them go unchecked.
+    void ForgetLog() { _log = std::vector<LogMessage>(); }
 
     /// Writes a file, such as "data/Chains.json", that takes precedence over the shipped one.
     void WriteAsset(std::string_view path, std::string_view contents);

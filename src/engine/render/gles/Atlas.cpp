@@ -1,17 +1,18 @@
 #include "engine/render/gles/Atlas.h"
 
-#include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
 
 namespace Bramblewick {
 
 namespace {
 
-constexpr Vec2i FirstAtlasSize{2048, 1024};
+constexpr Vec2i FirstAtlasSize{2048, 2048};
 constexpr int LargestAtlasSide = 4096;
 constexpr float LargestRasterSide = 2900;
-/// Larger rasters get a texture of their own.
-constexpr int LargestSharedSide = 1100;
+/// A raster gets a texture of its own if it would take more than these shares of the shared one's area or height.
+constexpr int LargestSharedAreaDivisor = 16;
+constexpr int LargestSharedHeightDivisor = 4;
+constexpr int CrowdedPercent = 65;
 
 /// Up to this many pixels on screen, a picture is rasterised one step finer. Filtering it down keeps thin lines and
 /// small print even, wherever they fall between pixels.
@@ -23,14 +24,21 @@ constexpr int FinestStandIn = 6;
 constexpr int RestingFrames = 3;
 /// Something that never rests gets its step after this long.
 constexpr int LongestWait = 90;
-constexpr std::int64_t SharpeningPixelsPerFrame = 150'000;
 
-constexpr int OwnTextureLifetime = 1800;
-constexpr int RecentFrames = 600;
-constexpr int SweepInterval = 120;
+/// A raster of more pixels takes too long for a frame to wait for it.
+constexpr std::int64_t LargestUrgentArea = 200'000;
+constexpr int DraftSteps = 4;
+constexpr std::chrono::milliseconds Patience{10};
+
+constexpr int OwnTextureLifetime = 120;
+constexpr int SweepInterval = 30;
 
 std::int64_t Area(Vec2i size) {
     return static_cast<std::int64_t>(size.x) * size.y;
+}
+
+Vec2i SizeAt(const Picture& picture, int step) {
+    return glm::max(glm::round(picture.Size() * std::exp2(static_cast<float>(step) / 2)), 1.0f);
 }
 
 } // namespace
@@ -40,24 +48,43 @@ Atlas::Atlas(Quality quality)
       _packer(FirstAtlasSize) {}
 
 void Atlas::BeginFrame() {
-    _pixelsThisFrame = 0;
     if (++_frame % SweepInterval == 0) {
-        DropOlderThan(OwnTextureLifetime, true);
+        DropUnusedTextures();
     }
 }
 
-const Raster& Atlas::Get(const Picture& picture, float scale) {
-    const int step = StepFor(picture.Size(), scale);
-    Entry& entry = _entries[picture.Id()];
-    const auto proper = entry.Steps.find(step);
-    Raster* raster = proper != entry.Steps.end() ? &proper->second : StandIn(entry, step, scale);
-    if (!raster) {
-        // Making room may drop the entry, so it is looked up afresh.
-        Raster made = Rasterize(picture, step);
-        raster = &_entries[picture.Id()].Steps.emplace(step, std::move(made)).first->second;
+Atlas::Ticket Atlas::Request(const Picture& picture, float scale) {
+    const Ticket ticket{&_entries[picture.Id()], StepFor(picture.Size(), scale)};
+    const auto [step, raster] = Nearest(*ticket.Source, ticket.Step);
+    if (raster) {
+        raster->LastUsed = _frame;
     }
-    raster->LastUsed = _frame;
-    return *raster;
+    if (!raster || step != ticket.Step) {
+        Supply(picture, ticket, scale);
+    }
+    return ticket;
+}
+
+void Atlas::Collect() {
+    const bool waitsToTheEnd = _quality == Quality::Exact || _frame == 1;
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    for (const Job& job : _jobs) {
+        if (job.IsUrgent && waitsToTheEnd) {
+            job.Pixels.wait();
+        } else if (job.IsUrgent) {
+            job.Pixels.wait_until(deadline);
+        }
+    }
+    for (auto job = _jobs.begin(); job != _jobs.end();) {
+        if (job->Pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++job;
+            continue;
+        }
+        Job done = std::move(*job);
+        job = _jobs.erase(job);
+        --done.For.Source->JobCount;
+        Store(done.For, done.Pixels.get());
+    }
 }
 
 int Atlas::StepFor(Vec2 size, float scale) const {
@@ -68,18 +95,36 @@ int Atlas::StepFor(Vec2 size, float scale) const {
     return static_cast<int>(std::min(step, largest));
 }
 
-Raster* Atlas::StandIn(Entry& entry, int step, float scale) {
-    if (_quality == Quality::Exact) {
-        return nullptr;
+/// A finer step is preferred, unless it is too fine to be filtered down.
+std::pair<int, Raster*> Atlas::Nearest(Entry& entry, int step) {
+    if (entry.Steps.empty()) {
+        return {};
     }
     auto nearest = entry.Steps.lower_bound(step);
-    if (nearest == entry.Steps.end() || nearest->first > step + FinestStandIn) {
-        if (nearest == entry.Steps.begin() || (--nearest)->first < step - CoarsestStandIn) {
-            return nullptr;
-        }
+    if (nearest != entry.Steps.begin() && (nearest == entry.Steps.end() || nearest->first > step + FinestStandIn)) {
+        --nearest;
     }
-    const bool mayWork = _pixelsThisFrame < SharpeningPixelsPerFrame;
-    return HasWaitedEnough(entry.Demands[step], scale) && mayWork ? nullptr : &nearest->second;
+    return {nearest->first, &nearest->second};
+}
+
+void Atlas::Supply(const Picture& picture, Ticket ticket, float scale) {
+    if (_quality == Quality::Exact) {
+        StartJob(picture, ticket, true);
+        return;
+    }
+    Entry& entry = *ticket.Source;
+    const auto [step, raster] = Nearest(entry, ticket.Step);
+    if (raster && step >= ticket.Step - CoarsestStandIn && step <= ticket.Step + FinestStandIn) {
+        if (HasWaitedEnough(entry.Demands[ticket.Step], scale)) {
+            StartJob(picture, ticket, false);
+        }
+    } else if (entry.JobCount == 0 || _frame == 1) {
+        const bool isLarge = Area(SizeAt(picture, ticket.Step)) > LargestUrgentArea;
+        if (isLarge && !raster) {
+            StartJob(picture, {&entry, ticket.Step - DraftSteps}, true);
+        }
+        StartJob(picture, ticket, !isLarge);
+    }
 }
 
 bool Atlas::HasWaitedEnough(Demand& demand, float scale) const {
@@ -91,42 +136,76 @@ bool Atlas::HasWaitedEnough(Demand& demand, float scale) const {
     return _frame - demand.SteadySince >= RestingFrames || _frame - demand.Since >= LongestWait;
 }
 
-Raster Atlas::Rasterize(const Picture& picture, int step) {
-    const Vec2i size = glm::max(glm::round(picture.Size() * std::exp2(static_cast<float>(step) / 2)), 1.0f);
-    const Bitmap bitmap = picture.Rasterize(size.x, size.y).WithRepeatedEdge();
-    _pixelsThisFrame += Area(size);
+void Atlas::StartJob(const Picture& picture, Ticket ticket, bool urgent) {
+    if (std::ranges::find(_jobs, ticket, &Job::For) != _jobs.end()) {
+        return;
+    }
+    const std::shared_ptr<const Picture> lent = picture.LendToWorker();
+    RasterWorkers::Work work([source = &picture, lent, size = SizeAt(picture, ticket.Step)] {
+        return source->Rasterize(size.x, size.y).WithRepeatedEdge();
+    });
+    _jobs.push_back({ticket, urgent, work.get_future()});
+    ++ticket.Source->JobCount;
     ++_rasterizeCount;
+    if (lent) {
+        _workers.Add(std::move(work), urgent);
+    } else {
+        work();
+    }
+}
 
-    Raster raster{.Size = size + 2};
+void Atlas::Store(Ticket ticket, const Bitmap& bitmap) {
+    Raster raster{.Size = {bitmap.Width(), bitmap.Height()}, .LastUsed = _frame};
     if (const std::optional<Vec2i> position = Place(raster.Size)) {
         raster.Position = *position;
         _shared.Write(*position, bitmap);
     } else {
         raster.OwnTexture.emplace(raster.Size).Write({0, 0}, bitmap);
     }
-    return raster;
+    ticket.Source->Steps.emplace(ticket.Step, std::move(raster));
 }
 
 std::optional<Vec2i> Atlas::Place(Vec2i size) {
-    if (std::max(size.x, size.y) > LargestSharedSide) {
+    const Vec2i room = _shared.Size();
+    if (Area(size) > Area(room) / LargestSharedAreaDivisor || size.y > room.y / LargestSharedHeightDivisor ||
+        size.x > room.x) {
         return std::nullopt;
     }
-    if (const std::optional<Vec2i> position = _packer.Place(size)) {
-        return position;
-    }
-    if (_lastRepack != _frame || _shared.Size() != Vec2i(_maxSide)) {
-        Repack(size);
-    }
-    return _packer.Place(size);
+    do {
+        if (const std::optional<Vec2i> position = _packer.Place(size)) {
+            return position;
+        }
+    } while (EvictLongestUnused());
+    return GrowIfCrowded() ? _packer.Place(size) : std::nullopt;
 }
 
-/// Moves what is still in use into a fresh texture, a larger one if that would leave little room.
-void Atlas::Repack(Vec2i incoming) {
-    _lastRepack = _frame;
-    DropOlderThan(_shared.Size() == Vec2i(_maxSide) ? 1 : RecentFrames, false);
+/// Evicts everything that was last drawn in the same frame. False when the present frame needs all there is.
+bool Atlas::EvictLongestUnused() {
+    std::int64_t oldest = _frame;
+    for (const auto& [id, entry] : _entries) {
+        for (const auto& [step, raster] : entry.Steps) {
+            oldest = raster.OwnTexture ? oldest : std::min(oldest, raster.LastUsed);
+        }
+    }
+    if (oldest == _frame) {
+        return false;
+    }
+    for (auto& [id, entry] : _entries) {
+        std::erase_if(entry.Steps, [&](const auto& step) {
+            const bool evicted = !step.second.OwnTexture && step.second.LastUsed == oldest;
+            if (evicted) {
+                _packer.Free(step.second.Position);
+            }
+            return evicted;
+        });
+    }
+    return true;
+}
 
+/// Moving everything into a larger texture is dear, so gaps of the wrong shape alone are no reason for it.
+bool Atlas::GrowIfCrowded() {
     std::vector<Raster*> kept;
-    std::int64_t needed = Area(incoming);
+    std::int64_t needed = 0;
     for (auto& [id, entry] : _entries) {
         for (auto& [step, raster] : entry.Steps) {
             if (!raster.OwnTexture) {
@@ -135,13 +214,13 @@ void Atlas::Repack(Vec2i incoming) {
             }
         }
     }
-    std::ranges::sort(kept, std::greater(), [](const Raster* raster) { return raster->Size.y; });
-
     Vec2i size = _shared.Size();
-    while (size != Vec2i(_maxSide) && (needed > Area(size) / 2 || incoming.y > size.y / 4)) {
-        int& shorter = size.y < size.x ? size.y : size.x;
-        shorter = std::min(2 * shorter, _maxSide);
+    if (size == Vec2i(_maxSide) || needed < Area(size) * CrowdedPercent / 100) {
+        return false;
     }
+    int& shorter = size.y < size.x ? size.y : size.x;
+    shorter = std::min(2 * shorter, _maxSide);
+    std::ranges::sort(kept, std::greater(), [](const Raster* raster) { return raster->Size.y; });
 
     const Texture previous = std::exchange(_shared, Texture(size));
     const TextureFramebuffer source(previous);
@@ -152,15 +231,16 @@ void Atlas::Repack(Vec2i incoming) {
         const Vec2i from = std::exchange(raster->Position, position.value_or(Vec2i{}));
         target.CopyFromFramebuffer(from, raster->Size, raster->Position);
     }
+    return true;
 }
 
-void Atlas::DropOlderThan(std::int64_t frames, bool ownTextures) {
+void Atlas::DropUnusedTextures() {
     for (auto& [id, entry] : _entries) {
-        std::erase_if(entry.Steps, [&](const auto& step) {
-            return step.second.OwnTexture.has_value() == ownTextures && _frame - step.second.LastUsed > frames;
+        std::erase_if(entry.Steps, [this](const auto& step) {
+            return step.second.OwnTexture && _frame - step.second.LastUsed > OwnTextureLifetime;
         });
     }
-    std::erase_if(_entries, [](const auto& entry) { return entry.second.Steps.empty(); });
+    std::erase_if(_entries, [](const auto& entry) { return entry.second.Steps.empty() && entry.second.JobCount == 0; });
 }
 
 } // namespace Bramblewick

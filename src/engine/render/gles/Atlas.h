@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/gles/RasterWorkers.h"
 #include "engine/render/gles/ShelfPacker.h"
 #include "engine/render/gles/Texture.h"
 
@@ -21,29 +22,44 @@ struct Raster {
     std::int64_t LastUsed = 0;
 };
 
-/// Keeps pictures as pixels, nearly all of them in one texture.
+/// Keeps pictures as pixels, nearly all of them in one texture, where the longest unused make way for new ones.
 ///
 /// Resolutions come in steps of the square root of two. A picture whose size on screen is changing is stretched from
 /// the nearest step at hand, and gets its proper step once it has come to rest.
+///
+/// A frame calls `BeginFrame`, `Request` for each of its pictures, `Collect`, and then `Find` for each request.
 class Atlas {
+    struct Entry;
+
 public:
     enum class Quality {
-        /// Spreads the work for sharper pictures over frames.
+        /// Only the first frame waits for its pictures as long as they take. A large one begins as a coarse draft.
         Smooth,
         /// Always uses the proper step at once.
         Exact,
     };
 
+    /// Good for one frame.
+    struct Ticket {
+        Entry* Source;
+        int Step;
+
+        bool operator==(const Ticket&) const = default;
+    };
+
     explicit Atlas(Quality quality);
 
     void BeginFrame();
-
-    /// The raster to draw for `scale` screen pixels per unit. It lasts for this frame, but later calls may move it.
-    const Raster& Get(const Picture& picture, float scale);
+    /// Asks for a picture at `scale` screen pixels per unit, and has it rasterised if need be.
+    Ticket Request(const Picture& picture, float scale);
+    /// Takes in what has been rasterised, and waits briefly for pictures that have nothing to stand in for them.
+    void Collect();
+    /// The nearest step at hand. None while the picture's first raster is still being made.
+    static const Raster* Find(Ticket ticket) { return Nearest(*ticket.Source, ticket.Step).second; }
 
     const Texture& TextureOf(const Raster& raster) const { return raster.OwnTexture ? *raster.OwnTexture : _shared; }
 
-    /// How many times a picture has been turned into pixels.
+    /// How many times a picture has been turned into pixels, or is being.
     int RasterizeCount() const { return _rasterizeCount; }
 
 private:
@@ -58,25 +74,36 @@ private:
     struct Entry {
         std::map<int, Raster> Steps;
         std::map<int, Demand> Demands;
+        int JobCount = 0;
+    };
+
+    struct Job {
+        Ticket For;
+        bool IsUrgent;
+        std::future<Bitmap> Pixels;
     };
 
     int StepFor(Vec2 size, float scale) const;
-    Raster* StandIn(Entry& entry, int step, float scale);
+    static std::pair<int, Raster*> Nearest(Entry& entry, int step);
+    void Supply(const Picture& picture, Ticket ticket, float scale);
     bool HasWaitedEnough(Demand& demand, float scale) const;
-    Raster Rasterize(const Picture& picture, int step);
+    void StartJob(const Picture& picture, Ticket ticket, bool urgent);
+
+    void Store(Ticket ticket, const Bitmap& bitmap);
     std::optional<Vec2i> Place(Vec2i size);
-    void Repack(Vec2i incoming);
-    void DropOlderThan(std::int64_t frames, bool ownTextures);
+    bool EvictLongestUnused();
+    bool GrowIfCrowded();
+    void DropUnusedTextures();
 
     Quality _quality;
     int _maxSide;
     Texture _shared;
     ShelfPacker _packer;
     std::unordered_map<std::uint64_t, Entry> _entries;
+    std::vector<Job> _jobs;
     std::int64_t _frame = 0;
-    std::int64_t _pixelsThisFrame = 0;
-    std::int64_t _lastRepack = -1;
     int _rasterizeCount = 0;
+    RasterWorkers _workers;
 };
 
 } // namespace Bramblewick

@@ -76,6 +76,14 @@ void DescribeAttribute(GLuint location, int count, GLenum type, std::size_t offs
                           reinterpret_cast<const void*>(offset));
 }
 
+void MapOnto(const Raster& raster, const Texture& texture, std::span<DrawVertex> vertices) {
+    const Vec2 origin = Vec2(raster.Position + 1) / Vec2(texture.Size());
+    const Vec2 extent = Vec2(raster.Size - 2) / Vec2(texture.Size());
+    for (DrawVertex& vertex : vertices) {
+        vertex.Uv = origin + vertex.Uv * extent;
+    }
+}
+
 template <class T>
 void Upload(GLenum target, const GlObject& buffer, std::span<const T> items) {
     glBindBuffer(target, buffer.Name());
@@ -118,40 +126,43 @@ void GlesBackend::Draw(const DrawList& list) {
     Upload<DrawVertex>(GL_ARRAY_BUFFER, _vertexBuffer, _vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, list.Indices());
 
-    std::size_t offset = 0;
     for (const Batch& batch : _batches) {
         batch.Source->Bind();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
-        offset += batch.IndexCount * sizeof(std::uint32_t);
+                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
     }
 }
 
 void GlesBackend::Prepare(const DrawList& list) {
-    // Every picture goes in before any place is read, because making room moves the others.
     _atlas.BeginFrame();
-    _rasters.clear();
+    _tickets.clear();
     for (const DrawRun& run : list.Runs()) {
-        _rasters.push_back(run.Source ? &_atlas.Get(*run.Source, run.Scale) : &_atlas.Get(*_white, 1));
+        _tickets.push_back(run.Source ? _atlas.Request(*run.Source, run.Scale) : _atlas.Request(*_white, 1));
     }
+    _atlas.Collect();
 
     _batches.clear();
     _vertices.assign(list.Vertices().begin(), list.Vertices().end());
-    std::span<DrawVertex> remaining = _vertices;
-    for (std::size_t i = 0; i < _rasters.size(); ++i) {
+    std::size_t firstVertex = 0;
+    std::uint32_t firstIndex = 0;
+    for (std::size_t i = 0; i < _tickets.size(); ++i) {
         const DrawRun& run = list.Runs()[i];
-        const Texture& texture = _atlas.TextureOf(*_rasters[i]);
-        const Vec2 origin = Vec2(_rasters[i]->Position + 1) / Vec2(texture.Size());
-        const Vec2 extent = Vec2(_rasters[i]->Size - 2) / Vec2(texture.Size());
-        for (DrawVertex& vertex : remaining.first(run.VertexCount)) {
-            vertex.Uv = origin + vertex.Uv * extent;
+        if (const Raster* raster = Atlas::Find(_tickets[i])) {
+            const Texture& texture = _atlas.TextureOf(*raster);
+            MapOnto(*raster, texture, std::span(_vertices).subspan(firstVertex, run.VertexCount));
+            AddToBatches({&texture, firstIndex, run.IndexCount});
         }
-        remaining = remaining.subspan(run.VertexCount);
+        firstVertex += run.VertexCount;
+        firstIndex += run.IndexCount;
+    }
+}
 
-        if (_batches.empty() || _batches.back().Source != &texture) {
-            _batches.push_back({&texture, 0});
-        }
-        _batches.back().IndexCount += run.IndexCount;
+void GlesBackend::AddToBatches(const Batch& next) {
+    Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    if (last && last->Source == next.Source && last->FirstIndex + last->IndexCount == next.FirstIndex) {
+        last->IndexCount += next.IndexCount;
+    } else {
+        _batches.push_back(next);
     }
 }
 

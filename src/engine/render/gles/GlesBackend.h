@@ -18,6 +18,9 @@ public:
     /// Covers the framebuffer that is bound.
     void Draw(const DrawList& list);
 
+    /// The first half of `Draw`, and all of it that is not the driver's work: pictures, vertices and batches.
+    void Prepare(const DrawList& list);
+
     /// Of the latest frame.
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
     int RasterizeCount() const { return _atlas.RasterizeCount(); }
@@ -25,10 +28,11 @@ public:
 private:
     struct Batch {
         const Texture* Source;
+        std::uint32_t FirstIndex;
         std::uint32_t IndexCount;
     };
 
-    void Prepare(const DrawList& list);
+    void AddToBatches(const Batch& next);
 
     Atlas _atlas;
     std::unique_ptr<Picture> _white;
@@ -36,7 +40,7 @@ private:
     GlObject _vertexArray;
     GlObject _vertexBuffer;
     GlObject _indexBuffer;
-    std::vector<const Raster*> _rasters;
+    std::vector<Atlas::Ticket> _tickets;
     std::vector<DrawVertex> _vertices;
     std::vector<Batch> _batches;
 };

@@ -2,29 +2,38 @@
 
 #include "engine/core/Math.h"
 
+#include <map>
 #include <optional>
-#include <vector>
 
 namespace Bramblewick {
 
-/// Hands out rectangles of an area in rows of similar height. Nothing is ever given back.
+/// Finds places for rectangles in a larger one, on shelves of like heights, and takes them back.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(Vec2i area) : _area(area) {}
+    explicit ShelfPacker(Vec2i size) : _size(size) {}
 
-    /// The bottom left corner of a free place; none when there is no room.
+    /// None when there is no room.
     std::optional<Vec2i> Place(Vec2i size);
+    /// Frees the place at a position that `Place` gave. A shelf that falls empty makes way for any other height.
+    void Free(Vec2i position);
 
 private:
-    struct Shelf {
-        int Bottom;
-        int Height;
-        int UsedWidth;
+    struct Slot {
+        int Length;
     };
 
-    Vec2i _area;
-    int _usedHeight = 0;
-    std::vector<Shelf> _shelves;
+    struct Shelf {
+        /// Its height.
+        int Length;
+        /// By their left edge.
+        std::map<int, Slot> Slots;
+    };
+
+    std::optional<Vec2i> PlaceOnShelf(Vec2i size, int tallestShelf);
+
+    Vec2i _size;
+    /// By their lower edge.
+    std::map<int, Shelf> _shelves;
 };
 
 } // namespace Bramblewick

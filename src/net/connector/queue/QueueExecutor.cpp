@@ -10,6 +10,8 @@
 #include "net/connector/records/OnlinePresence.h"
 #include "net/connector/wire/Encryption.h"
 
+#include <memory_resource>
+
 namespace Bramblewick::TessaroConnector {
 namespace {
 
@@ -129,7 +131,11 @@ void QueueExecutor::Update() {
         return;
     }
     // A receiver may add queues or drop them all, so the frame works on its own share of them.
-    std::vector<std::shared_ptr<Queue>> queues;
+    // The list lies on the stack, so that an idle frame allocates nothing.
+    std::array<std::byte, 1024> room;
+    std::pmr::monotonic_buffer_resource stack(room.data(), room.size());
+    std::pmr::vector<std::shared_ptr<Queue>> queues(&stack);
+    queues.reserve(_jobQueues.size());
     std::ranges::transform(_jobQueues, std::back_inserter(queues), [](const auto& entry) { return entry.second; });
     for (const auto& queue : queues) {
         queue->Update(IsNetworkReachable);

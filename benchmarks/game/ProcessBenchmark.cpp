@@ -1,0 +1,113 @@
+#include "game/PlayedGame.h"
+#include "harness/Commands.h"
+#include "harness/Figures.h"
+#include "harness/Places.h"
+#include "harness/Timings.h"
+#include "probes/Readings.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <sstream>
+#include <thread>
+
+namespace Bramblewick::Benchmarks {
+namespace {
+
+constexpr const char* BareWindow = "probe-bare-window";
+constexpr const char* Game = "probe-game";
+constexpr int Starts = 7;
+constexpr double LongestFrame = 50;
+
+using ProbeReadings = std::map<std::string, double>;
+
+ProbeReadings RunProbe(const char* probe, std::string_view mode, const std::filesystem::path& dataFolder) {
+    const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (!hasDisplay) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+    std::istringstream lines(
+        OutputOf({ProgramFolder() / probe, std::string(mode), "--window", "540x960", "--data-dir", dataFolder}));
+    ProbeReadings readings;
+    for (std::string name; lines >> name;) {
+        lines >> readings[name];
+    }
+    return readings;
+}
+
+double MedianStart(const char* probe, const std::filesystem::path& dataFolder) {
+    Timings starts;
+    for (int count = 0; count < Starts; ++count) {
+        const double start = NowMilliseconds();
+        starts.Add(RunProbe(probe, Readings::FirstFrameOnly, dataFolder).at(Readings::FirstFrameAt) - start);
+    }
+    return starts.Median();
+}
+
+std::filesystem::path SaveInTheLastArea() {
+    const std::filesystem::path folder = FreshFolder("last-area");
+    PlayedGame game(LastArea);
+    game.FillBoard();
+    game.SaveTo(folder);
+    return folder;
+}
+
+void GameInItsWindow(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::filesystem::path save = SaveInTheLastArea();
+        const double bareStart = MedianStart(BareWindow, save);
+        Report({.Name = "Process start to first frame, median (floor from here on: a bare window)",
+                .Unit = "ms",
+                .Floor = bareStart,
+                .Target = bareStart + 150,
+                .Result = MedianStart(Game, save)});
+
+        const ProbeReadings bare = RunProbe(BareWindow, Readings::WholeRun, save);
+        const ProbeReadings game = RunProbe(Game, Readings::WholeRun, save);
+        const auto reportLongest = [&](const char* name, const char* reading, std::optional<double> target) {
+            Report({name, "ms", bare.at(Readings::LongestFrame), target, game.at(reading)});
+        };
+        reportLongest("Longest frame while the game scene loads", Readings::LongestFrame, LongestFrame);
+        reportLongest("Longest frame while the board and each popup first open", Readings::LongestPopupFrame,
+                      LongestFrame);
+        reportLongest("Longest frame while the camera crosses the village", Readings::LongestTravelFrame, {});
+        Report({.Name = "Frame of the full board with the driver's share, median",
+                .Unit = "ms",
+                .Floor = bare.at(Readings::UsualFrame),
+                .Result = game.at(Readings::UsualFrame)});
+        Report({.Name = "Peak memory in the last area",
+                .Unit = "MB",
+                .Floor = bare.at(Readings::PeakMegabytes),
+                .Target = bare.at(Readings::PeakMegabytes) + 60,
+                .Result = game.at(Readings::PeakMegabytes)});
+    }
+}
+BENCHMARK(GameInItsWindow)->Iterations(1);
+
+double ChildrensCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec);
+}
+
+void CleanBuild(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::filesystem::path folder = FreshFolder("clean-build");
+        setenv("CCACHE_DISABLE", "1", 1);
+        const double start = NowMilliseconds();
+        const double cpuBefore = ChildrensCpuSeconds();
+        OutputOf({"cmake", "--preset", "release", "-S", SourceFolder(), "-B", folder});
+        OutputOf({"cmake", "--build", folder});
+        const unsigned cores = std::thread::hardware_concurrency();
+        Report({.Name = fmt::format("Clean build of the three programs (floor: its CPU time over {0} cores)", cores),
+                .Unit = "s",
+                .Floor = (ChildrensCpuSeconds() - cpuBefore) / cores,
+                .Target = 300,
+                .Result = (NowMilliseconds() - start) / 1000});
+        std::filesystem::remove_all(folder);
+    }
+}
+BENCHMARK(CleanBuild)->Iterations(1);
+
+} // namespace
+} // namespace Bramblewick::Benchmarks

@@ -1,0 +1,114 @@
+#include "apps/ServerChoice.h"
+#include "engine/async/Async.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Program.h"
+#include "engine/scene/Scenes.h"
+#include "game/camera/CameraMovement.h"
+#include "game/popups/PopupManager.h"
+#include "game/startup/Launch.h"
+#include "game/world/WorldController.h"
+#include "harness/Timings.h"
+#include "merge/model/MergeController.h"
+#include "probes/Readings.h"
+
+#include <GLES3/gl3.h>
+
+namespace Bramblewick::Benchmarks {
+namespace {
+
+constexpr float TimeToLook = 1;
+constexpr float LongestLoad = 30;
+constexpr int WorldItemsPerStop = 8;
+
+/// Times every frame while it takes a returning player through the loading scene, the popups and the village.
+class Observer : public Living {
+public:
+    void Watch(bool wholeRun) {
+        _wholeRun = wholeRun;
+        Runtime::Current().AddFrameStep(FramePhase::Commit, this, [this] { EndFrame(); });
+    }
+
+    void BeginFrame() { _frameStart = NowMilliseconds(); }
+
+private:
+    void EndFrame() {
+        glFinish();
+        if (std::exchange(_hasDrawn, true)) {
+            _frames.Add(NowMilliseconds() - _frameStart);
+            return;
+        }
+        Readings::Print(Readings::FirstFrameAt, NowMilliseconds());
+        Run().Forget();
+    }
+
+    Async<> Run() {
+        if (_wholeRun && co_await WaitForGame()) {
+            Readings::Print(Readings::LongestFrame, TakeFrames().Longest());
+            co_await Travel();
+            Readings::Print(Readings::LongestTravelFrame, TakeFrames().Longest());
+            co_await OpenBoardAndPopups();
+            Readings::Print(Readings::LongestPopupFrame, TakeFrames().Longest());
+            co_await Seconds(2 * TimeToLook);
+            Readings::Print(Readings::UsualFrame, TakeFrames().Median());
+            Readings::PrintPeakMemory();
+        }
+        Runtime::Current().RequestQuit();
+    }
+
+    Async<bool> WaitForGame() {
+        for (float waited = 0; Scenes::IsLoaded(LoadingSceneName) && waited < LongestLoad; waited += TimeToLook) {
+            co_await Seconds(TimeToLook);
+        }
+        co_await Seconds(TimeToLook);
+        co_return !Scenes::IsLoaded(LoadingSceneName);
+    }
+
+    Async<> Travel() {
+        for (int count = 0; const auto& [id, item] : WorldController::Instance()->WorldItems) {
+            if (count++ % WorldItemsPerStop == 0) {
+                CameraMovement::Instance()->MoveToLookAtObj(item->Object(), 0, false);
+                co_await Seconds(TimeToLook);
+            }
+        }
+    }
+
+    Async<> OpenBoardAndPopups() {
+        MergePackage::Surroundings::HostedController().BoardController()->ChangeBoardDisplay(false);
+        co_await Seconds(TimeToLook);
+        using enum PopupTypes;
+        for (const PopupTypes type : {Task, OutOfEnergy, HowToPlay, FakeAd, AreaComplete}) {
+            Ref<PopUp> popup;
+            PopupManager::Instance()->ShowPopup(type, popup);
+            co_await Seconds(2 * TimeToLook);
+            PopupManager::Instance()->DismissAllPopups();
+        }
+    }
+
+    Timings TakeFrames() { return std::exchange(_frames, {}); }
+
+    bool _wholeRun = false;
+    bool _hasDrawn = false;
+    double _frameStart = 0;
+    Timings _frames;
+};
+
+} // namespace
+} // namespace Bramblewick::Benchmarks
+
+// The game's own `main` with an observer. The game's options follow the first argument.
+int main(int argc, char** argv) {
+    using namespace Bramblewick;
+    if (argc < 2) {
+        return EXIT_FAILURE;
+    }
+    Log::SetPrintedLevel(LogLevel::Error);
+    ServerChoice server;
+    Benchmarks::Observer observer;
+    const auto start = [&](const ProgramOptions& options) {
+        // Added ahead of the launch, this step comes before the scene loader's.
+        Runtime::Current().AddFrameStep(FramePhase::Input, &observer, [&observer] { observer.BeginFrame(); });
+        Launch(server.Connect(options), LoadingSceneName);
+        observer.Watch(argv[1] == Benchmarks::Readings::WholeRun);
+    };
+    return Program{.Name = "Bramblewick", .Start = start}.Run(argc - 1, argv + 1);
+}
