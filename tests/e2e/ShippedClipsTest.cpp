@@ -104,7 +104,9 @@ TEST_F(ShippedClipsTest, EveryTrackFindsSomethingToMove) {
         const std::string file = "scenes/" + name + ".json";
         SceneObject& root = Service<SceneGraph>().AddDormantRoot(name);
         SceneReader reader(file);
-        reader.CreateScene(AssetFiles::ReadJson(file).Value(), root);
+        const AnyJson scene = AssetFiles::ReadJson(file);
+        while (reader.CreateNextOfScene(scene.Value(), root)) {
+        }
         reader.ReadFields(std::numeric_limits<size_t>::max());
         CheckTracks(root, file);
     }

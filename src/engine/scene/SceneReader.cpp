@@ -46,11 +46,14 @@ void ReadComponent(Component& component, const Json& json) {
 
 } // namespace
 
-void SceneReader::CreateScene(const Json& scene, SceneObject& root) {
-    At(_file, [&] {
-        for (const Json& object : ExpectList(ExpectMember(scene, "objects"))) {
-            CreateObject(ExpandTemplates(object), root);
+bool SceneReader::CreateNextOfScene(const Json& scene, SceneObject& root) {
+    return At(_file, [&] {
+        const auto& objects = ExpectList(ExpectMember(scene, "objects"));
+        if (_created == objects.size()) {
+            return false;
         }
+        CreateObject(ExpandTemplates(objects[_created++]), root);
+        return true;
     });
 }
 

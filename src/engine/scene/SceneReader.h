@@ -11,7 +11,8 @@ class SceneReader {
 public:
     explicit SceneReader(std::string file) : _file(std::move(file)) {}
 
-    void CreateScene(const Json& scene, SceneObject& root);
+    /// Creates the next of a scene's top objects with all below it. False when none was left.
+    bool CreateNextOfScene(const Json& scene, SceneObject& root);
     SceneObject& CreateTemplate(const Json& object, std::string_view name, SceneObject& root);
 
     /// Reads the component fields of up to `objects` more objects, and tells which share is done.
@@ -27,6 +28,7 @@ private:
 
     std::string _file;
     std::vector<Unread> _unread;
+    size_t _created = 0;
     size_t _next = 0;
 };
 

@@ -34,11 +34,11 @@ public:
 
     /// Does some of the work and tells which share of it is done.
     float Build(size_t objects) {
-        if (!std::exchange(_hasObjects, true)) {
-            _reader.CreateScene(AssetFiles::ReadJson(PathOf(_root->Name())).Value(), *_root);
+        if (!_file) {
+            _file = AssetFiles::ReadJson(PathOf(_root->Name()));
             return 0;
         }
-        return _reader.ReadFields(objects);
+        return _reader.CreateNextOfScene(_file->Value(), *_root) ? 0 : _reader.ReadFields(objects);
     }
 
     void Activate(LoadMode mode) {
@@ -53,7 +53,7 @@ public:
 private:
     SceneReader _reader;
     Ref<SceneObject> _root;
-    bool _hasObjects = false;
+    std::optional<AnyJson> _file;
 };
 
 class SceneLoader : public Living {

@@ -58,7 +58,19 @@ void MergeList(Json& base, const char* list, const char* key, const Json& entrie
     }
 }
 
+/// An object that grows by itself copies every member, and all below it.
+void MakeRoom(Json& object, size_t newMembers) {
+    Json::object_t& members = object.get_ref<Json::object_t&>();
+    Json::object_t roomier;
+    roomier.reserve(members.size() + newMembers);
+    for (auto& [name, value] : members) {
+        roomier.emplace_back(name, std::move(value));
+    }
+    members.swap(roomier);
+}
+
 void LayOver(Json& base, const Json& changes) {
+    MakeRoom(base, changes.size() + 1);
     for (const auto& [member, value] : ExpectObject(changes).get_ref<const Json::object_t&>()) {
         if (member == "components") {
             MergeList(base, "components", "type", value);

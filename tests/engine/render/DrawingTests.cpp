@@ -191,6 +191,31 @@ TEST_F(DrawingTest, APictureIsRasterisedAgainOnlyOnceItsSizeRests) {
     EXPECT_EQ(target.Backend().RasterizeCount(), 2);
 }
 
+TEST_F(DrawingTest, OnlyAnOpaqueSheetFromSideToSideSparesWhatIsBehindIt) {
+    WriteSprite("holed.svg", "<svg width='100' height='60'><path d='M0 0H100V9H0ZM0 40H100V60H0Z' fill='#fff'/></svg>");
+    const struct {
+        Rect Area;
+        const char* Picture;
+        float Opacity;
+        int DrawCalls;
+    } sheets[] = {{{{0, 0}, {100, 60}}, nullptr, 1, 2},
+                  {{{0, 0}, {100, 60}}, nullptr, 0.5f, 1},
+                  {{{0, 0}, {100, 60}}, "holed", 1, 1},
+                  {{{5, 0}, {95, 60}}, nullptr, 1, 1},
+                  {{{0, 5}, {100, 55}}, nullptr, 1, 1}};
+    for (const auto& [area, picture, opacity, drawCalls] : sheets) {
+        Begin();
+        _list.AddImage({{0, 0}, {99, 100}}, Sprite::Load("test/red-tile"), {});
+        _list.AddImage(area, picture ? Sprite::Load(picture) : Sprite(), {.Tint = {1, 1, 1, opacity}});
+        OffscreenTarget target(Atlas::Quality::Exact);
+        const Bitmap shot = target.Draw(_list);
+        EXPECT_EQ(shot.At(50, 60), Red);
+        EXPECT_EQ(shot.At(2, 2).R, 255);
+        EXPECT_EQ(shot.At(50, 30).R, 255);
+        EXPECT_EQ(target.Backend().DrawCalls(), drawCalls);
+    }
+}
+
 class FullAtlasTest : public DrawingTest {
 protected:
     /// Draws a stripe for each of these pictures, of which the first atlas holds sixteen, and checks their colours.
@@ -198,8 +223,10 @@ protected:
         Begin();
         for (int i = 0; i < count; ++i) {
             const std::string name = std::to_string(first + i);
-            WriteSprite(name + ".svg",
-                        fmt::format("<svg width='440' height='440'><rect width='440' height='440' fill='#0000{0:02x}'/></svg>", first + i));
+            WriteSprite(
+                name + ".svg",
+                fmt::format("<svg width='440' height='440'><rect width='440' height='440' fill='#0000{0:02x}'/></svg>",
+                            first + i));
             _list.SetClip(Rect{{4 * i, 0}, {4, 100}});
             _list.AddImage({{0, 0}, {440, 440}}, Sprite::Load(name), {});
         }

@@ -10,8 +10,8 @@ constexpr Vec2i FirstAtlasSize{2048, 2048};
 constexpr int LargestAtlasSide = 4096;
 constexpr float LargestRasterSide = 2900;
 /// A raster gets a texture of its own if it would take more than these shares of the shared one's area or height.
-constexpr int LargestSharedAreaDivisor = 16;
-constexpr int LargestSharedHeightDivisor = 4;
+constexpr int LargestSharedAreaDivisor = 12;
+constexpr int LargestSharedHeightDivisor = 3;
 constexpr int CrowdedPercent = 65;
 
 /// Up to this many pixels on screen, a picture is rasterised one step finer. Filtering it down keeps thin lines and
@@ -41,10 +41,25 @@ Vec2i SizeAt(const Picture& picture, int step) {
     return glm::max(glm::round(picture.Size() * std::exp2(static_cast<float>(step) / 2)), 1.0f);
 }
 
+float OpaqueShareOfHeight(const Bitmap& padded) {
+    const auto isOpaque = [&padded](int y) {
+        return std::ranges::all_of(std::span(&padded.At(0, y), static_cast<std::size_t>(padded.Width())),
+                                   [](const Pixel& pixel) { return pixel.A == 255; });
+    };
+    int rows = 0;
+    while (rows < padded.Height() && isOpaque(rows)) {
+        ++rows;
+    }
+    // One row is the repeated edge, and filtering reads half a row further up.
+    return (static_cast<float>(rows) - 1.5f) / static_cast<float>(padded.Height() - 2);
+}
+
 } // namespace
 
 Atlas::Atlas(Quality quality)
-    : _quality(quality), _maxSide(std::min(Texture::MaxSide(), LargestAtlasSide)), _shared(FirstAtlasSize),
+    : _quality(quality),
+      _maxSide(std::min(Texture::MaxSide(), LargestAtlasSide)),
+      _shared(FirstAtlasSize),
       _packer(FirstAtlasSize) {}
 
 void Atlas::BeginFrame() {
@@ -90,7 +105,8 @@ void Atlas::Collect() {
 int Atlas::StepFor(Vec2 size, float scale) const {
     const float side = std::max(size.x, size.y);
     const float sideOnScreen = std::clamp(side * scale, 4.0f, LargestRasterSide);
-    const float step = std::ceil(2 * std::log2(sideOnScreen / side) - 0.01f) + (sideOnScreen <= OversampledSide ? 1 : 0);
+    const float step =
+        std::ceil(2 * std::log2(sideOnScreen / side) - 0.01f) + (sideOnScreen <= OversampledSide ? 1 : 0);
     const float largest = std::floor(2 * std::log2(std::min(LargestRasterSide, _maxSide - 2.0f) / side));
     return static_cast<int>(std::min(step, largest));
 }
@@ -155,7 +171,8 @@ void Atlas::StartJob(const Picture& picture, Ticket ticket, bool urgent) {
 }
 
 void Atlas::Store(Ticket ticket, const Bitmap& bitmap) {
-    Raster raster{.Size = {bitmap.Width(), bitmap.Height()}, .LastUsed = _frame};
+    Raster raster{
+        .Size = {bitmap.Width(), bitmap.Height()}, .LastUsed = _frame, .OpaqueUpTo = OpaqueShareOfHeight(bitmap)};
     if (const std::optional<Vec2i> position = Place(raster.Size)) {
         raster.Position = *position;
         _shared.Write(*position, bitmap);

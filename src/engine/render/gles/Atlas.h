@@ -20,6 +20,8 @@ struct Raster {
     /// None when it lies in the shared texture.
     std::optional<Texture> OwnTexture;
     std::int64_t LastUsed = 0;
+    /// The picture is opaque from side to side up to this share of its height; negative when not even its foot is.
+    float OpaqueUpTo = -1;
 };
 
 /// Keeps pictures as pixels, nearly all of them in one texture, where the longest unused make way for new ones.

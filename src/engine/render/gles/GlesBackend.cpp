@@ -51,7 +51,8 @@ public:
 
 GLuint BuildProgram() {
     const GLuint program = glCreateProgram();
-    for (const auto& [stage, source] : {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
+    for (const auto& [stage, source] :
+         {std::pair(GL_VERTEX_SHADER, VertexShader), {GL_FRAGMENT_SHADER, FragmentShader}}) {
         const GLuint shader = glCreateShader(stage);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -84,6 +85,44 @@ void MapOnto(const Raster& raster, const Texture& texture, std::span<DrawVertex>
     }
 }
 
+/// The upper edge of a quad that hides all behind it, across the whole screen, from `bottom` or below.
+std::optional<float> TopOfSheet(std::span<const DrawVertex, 4> quad, const Raster& raster, float width, float bottom) {
+    constexpr float Slack = 0.01f;
+    unsigned corners = 0;
+    float top = std::numeric_limits<float>::max();
+    for (const DrawVertex& vertex : quad) {
+        const Vec3 at = vertex.Position;
+        const bool isAtSide = at.x <= Slack || at.x >= width - Slack;
+        if (!isAtSide || std::abs(at.z - 1) > 1e-6f || vertex.Tint[3] != 255 || vertex.Uv.y > raster.OpaqueUpTo) {
+            return std::nullopt;
+        }
+        const bool isUpper = at.y > bottom + Slack;
+        corners |= 1u << ((at.x > Slack ? 1 : 0) + (isUpper ? 2 : 0));
+        top = isUpper ? std::min(top, at.y) : top;
+    }
+    return corners == 0b1111 ? std::optional(top) : std::nullopt;
+}
+
+/// Adds to the height that is hidden already what the quads among these triangles hide.
+float HeightHiddenBy(const DrawList& list, std::size_t firstIndex, std::size_t count, const Raster& raster,
+                     float hidden) {
+    const auto indices = list.Indices().subspan(firstIndex, count);
+    for (std::size_t i = 0; i + 6 <= indices.size(); i += 3) {
+        const std::uint32_t first = indices[i];
+        if (indices[i + 1] == first + 1 && indices[i + 3] == first) {
+            const auto quad = list.Vertices().subspan(first).first<4>();
+            hidden = TopOfSheet(quad, raster, list.ScreenSize().x, hidden).value_or(hidden);
+        }
+    }
+    return hidden;
+}
+
+bool LiesBelow(std::span<const DrawVertex> vertices, int row) {
+    return std::ranges::all_of(vertices, [row](const DrawVertex& vertex) {
+        return vertex.Position.y <= static_cast<float>(row) * vertex.Position.z;
+    });
+}
+
 template <class T>
 void Upload(GLenum target, const GlObject& buffer, std::span<const T> items) {
     glBindBuffer(target, buffer.Name());
@@ -93,8 +132,11 @@ void Upload(GLenum target, const GlObject& buffer, std::span<const T> items) {
 } // namespace
 
 GlesBackend::GlesBackend(Atlas::Quality quality)
-    : _atlas(quality), _white(std::make_unique<WhitePicture>()), _program(BuildProgram()),
-      _vertexArray(&glGenVertexArrays, &glDeleteVertexArrays), _vertexBuffer(&glGenBuffers, &glDeleteBuffers),
+    : _atlas(quality),
+      _white(std::make_unique<WhitePicture>()),
+      _program(BuildProgram()),
+      _vertexArray(&glGenVertexArrays, &glDeleteVertexArrays),
+      _vertexBuffer(&glGenBuffers, &glDeleteBuffers),
       _indexBuffer(&glGenBuffers, &glDeleteBuffers) {
     glBindVertexArray(_vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Name());
@@ -126,11 +168,14 @@ void GlesBackend::Draw(const DrawList& list) {
     Upload<DrawVertex>(GL_ARRAY_BUFFER, _vertexBuffer, _vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, list.Indices());
 
-    for (const Batch& batch : _batches) {
-        batch.Source->Bind();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
+    glEnable(GL_SCISSOR_TEST);
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        glScissor(0, batch->HiddenRows, static_cast<int>(screen.x), static_cast<int>(screen.y));
+        batch->Source->Bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch->IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch->FirstIndex * sizeof(std::uint32_t)));
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlesBackend::Prepare(const DrawList& list) {
@@ -143,26 +188,36 @@ void GlesBackend::Prepare(const DrawList& list) {
 
     _batches.clear();
     _vertices.assign(list.Vertices().begin(), list.Vertices().end());
-    std::size_t firstVertex = 0;
-    std::uint32_t firstIndex = 0;
-    for (std::size_t i = 0; i < _tickets.size(); ++i) {
+    std::size_t firstVertex = _vertices.size();
+    auto firstIndex = static_cast<std::uint32_t>(list.Indices().size());
+    float hiddenHeight = 0;
+    for (std::size_t i = _tickets.size(); i-- > 0;) {
         const DrawRun& run = list.Runs()[i];
+        firstVertex -= run.VertexCount;
+        firstIndex -= run.IndexCount;
         if (const Raster* raster = Atlas::Find(_tickets[i])) {
             const Texture& texture = _atlas.TextureOf(*raster);
-            MapOnto(*raster, texture, std::span(_vertices).subspan(firstVertex, run.VertexCount));
-            AddToBatches({&texture, firstIndex, run.IndexCount});
+            const std::span vertices = std::span(_vertices).subspan(firstVertex, run.VertexCount);
+            const int hiddenRows = static_cast<int>(hiddenHeight);
+            // What is wholly hidden needs no texture of its own, and so no draw call.
+            const bool isHidden = hiddenRows > 0 && LiesBelow(vertices, hiddenRows);
+            AddBehind({isHidden ? _batches.back().Source : &texture, firstIndex, run.IndexCount, hiddenRows});
+            if (raster->OpaqueUpTo > 0) {
+                hiddenHeight = HeightHiddenBy(list, firstIndex, run.IndexCount, *raster, hiddenHeight);
+            }
+            MapOnto(*raster, texture, vertices);
         }
-        firstVertex += run.VertexCount;
-        firstIndex += run.IndexCount;
     }
 }
 
-void GlesBackend::AddToBatches(const Batch& next) {
-    Batch* last = _batches.empty() ? nullptr : &_batches.back();
-    if (last && last->Source == next.Source && last->FirstIndex + last->IndexCount == next.FirstIndex) {
-        last->IndexCount += next.IndexCount;
+void GlesBackend::AddBehind(const Batch& batch) {
+    Batch* next = _batches.empty() ? nullptr : &_batches.back();
+    if (next && next->Source == batch.Source && next->HiddenRows == batch.HiddenRows &&
+        next->FirstIndex == batch.FirstIndex + batch.IndexCount) {
+        next->FirstIndex = batch.FirstIndex;
+        next->IndexCount += batch.IndexCount;
     } else {
-        _batches.push_back(next);
+        _batches.push_back(batch);
     }
 }
 

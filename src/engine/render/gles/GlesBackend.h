@@ -8,7 +8,8 @@
 namespace Bramblewick {
 
 /// Draws lists with OpenGL ES 3. The context that is current when it is made must stay current for its whole life.
-/// Only a change of texture starts a new draw call.
+/// A new draw call starts at a change of texture, and at an opaque sheet that covers the screen's width from its foot
+/// upwards, such as the board's backdrop: the pixels behind that are left out.
 class GlesBackend {
 public:
     /// Throws when the device rejects the shaders.
@@ -30,9 +31,11 @@ private:
         const Texture* Source;
         std::uint32_t FirstIndex;
         std::uint32_t IndexCount;
+        /// How many rows at the foot of the screen something later covers.
+        int HiddenRows;
     };
 
-    void AddToBatches(const Batch& next);
+    void AddBehind(const Batch& batch);
 
     Atlas _atlas;
     std::unique_ptr<Picture> _white;
@@ -42,6 +45,7 @@ private:
     GlObject _indexBuffer;
     std::vector<Atlas::Ticket> _tickets;
     std::vector<DrawVertex> _vertices;
+    /// From front to back.
     std::vector<Batch> _batches;
 };
 
