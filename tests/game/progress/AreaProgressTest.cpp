@@ -21,6 +21,9 @@ protected:
             saved.OrdersState->CompletedOrders.push_back(order->Key);
         }
         saved.OrdersState->CompletedOrders.pop_back();
+        // The last order comes without its gift, which would be counted among the queued rewards.
+        saved.OrdersState->CurrentOrders = {std::make_shared<OrderData>(*Level().ScriptedOrders.back())};
+        saved.OrdersState->CurrentOrders.back()->Rewards.resize(1);
         Preferences::SetString(BootManager::BoardStateKey, saved.ToText());
         Restart();
         Level().AreaRewards = std::move(rewards);
