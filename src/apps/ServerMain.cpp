@@ -43,7 +43,7 @@ void ServeUntilStopped(int port, const std::string& dataFolder, const std::strin
     sigwait(&stopSignals, &received);
 }
 
-int Run(int argc, const char* const* argv) {
+void Run(int argc, const char* const* argv) {
     int port = DefaultPort;
     std::string dataFolder;
     std::string assetsFolder;
@@ -58,19 +58,22 @@ int Run(int argc, const char* const* argv) {
 
     try {
         parser.parse(argc, argv);
-        ServeUntilStopped(port, dataFolder, assetsFolder);
     } catch (const CLI::CallForHelp&) {
         fmt::print("{0}", parser.help());
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{0}: {1}\n", ProgramName, error.what());
-        return EXIT_FAILURE;
+        return;
     }
-    return EXIT_SUCCESS;
+    ServeUntilStopped(port, dataFolder, assetsFolder);
 }
 
 } // namespace
 } // namespace Bramblewick
 
 int main(int argc, char** argv) {
-    return Bramblewick::Run(argc, argv);
+    try {
+        Bramblewick::Run(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{0}: {1}\n", Bramblewick::ProgramName, error.what());
+        return EXIT_FAILURE;
+    }
 }

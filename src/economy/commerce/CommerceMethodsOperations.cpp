@@ -124,7 +124,7 @@ Promise<std::shared_ptr<WalletData>> CommerceMethods::RequestGetBalance(Currency
     return Requests->GetBalance(currencyId, WrapCast<int>(wallet->GetAmount()))
         .Then(this, [this, wallet](const auto& answer) {
             UpdateLocalWalletData(*answer);
-            const std::shared_ptr<WalletData> stored = wallet->GetOrCreateNew();
+            std::shared_ptr<WalletData> stored = wallet->GetOrCreateNew();
             _onWalletBalanceFetched.Raise(CurrencyId{stored->Currency});
             return stored;
         });

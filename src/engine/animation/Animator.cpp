@@ -6,11 +6,6 @@ void Animator::Describe(Fields<Animator>& fields) {
     fields.Add("graph", &Animator::_graph).Method("SetTrigger", &Animator::SetTrigger);
 }
 
-void Animator::SetGraph(std::shared_ptr<AnimatorGraph> graph) {
-    _graph = std::move(graph);
-    Restart();
-}
-
 void Animator::SetFlag(const std::string& name, bool value) {
     if (value) {
         _flags.insert(name);

@@ -14,9 +14,6 @@ class Animator : public AnimationComponent {
 public:
     static void Describe(Fields<Animator>& fields);
 
-    /// Begins in the first state of `graph`.
-    void SetGraph(std::shared_ptr<AnimatorGraph> graph);
-
     /// It stays set until a transition uses it up. A name that no transition knows has no effect.
     void SetTrigger(const std::string& name) { _triggers.insert(name); }
 

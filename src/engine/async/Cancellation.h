@@ -39,7 +39,6 @@ public:
     CancellationToken() = default;
 
     [[nodiscard]] bool IsCancelled() const;
-    [[nodiscard]] bool CanBeCancelled() const { return _state != nullptr; }
 
     /// Throws `OperationCancelled`.
     void ThrowIfCancelled() const;

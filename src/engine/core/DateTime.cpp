@@ -211,25 +211,6 @@ int DateTime::Day() const {
     return Calendar::Of(*this).Day;
 }
 
-int DateTime::DayOfYear() const {
-    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
-}
-
-DateTime DateTime::AddMonths(int count) const {
-    Calendar calendar = Calendar::Of(*this);
-    const std::int64_t months = std::int64_t{calendar.Year} * 12 + calendar.Month - 1 + count;
-    if (months < 12) {
-        return Min().WithKind(_kind);
-    }
-    if (months / 12 > LastYear) {
-        return Max().WithKind(_kind);
-    }
-    calendar.Year = static_cast<int>(months / 12);
-    calendar.Month = static_cast<int>(months % 12) + 1;
-    calendar.Day = std::min(calendar.Day, DaysInMonth(calendar.Year, calendar.Month));
-    return DateTime(calendar.Ticks(), _kind);
-}
-
 DateTime DateTime::ToUtc() const {
     return _kind == DateTimeKind::Utc ? *this : (*this - OffsetAtLocalTime(*this)).WithKind(DateTimeKind::Utc);
 }

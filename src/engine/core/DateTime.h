@@ -48,11 +48,9 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
-    int DayOfYear() const;
     constexpr int Hour() const { return TimeOfDay().Hours(); }
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
-    constexpr int Millisecond() const { return TimeOfDay().Milliseconds(); }
     constexpr DayOfWeek Weekday() const { return static_cast<DayOfWeek>((_ticks / TimeSpan::TicksPerDay + 1) % 7); }
     constexpr TimeSpan TimeOfDay() const { return TimeSpan(_ticks % TimeSpan::TicksPerDay); }
     /// The midnight that began this day.
@@ -71,8 +69,6 @@ public:
     constexpr DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
     constexpr DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
     constexpr DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
-    /// A day that the target month lacks becomes its last day.
-    DateTime AddMonths(int count) const;
 
     /// The same ticks under another kind.
     constexpr DateTime WithKind(DateTimeKind kind) const { return DateTime(_ticks, kind); }

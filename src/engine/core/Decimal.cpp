@@ -95,10 +95,6 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<Decimal> Decimal::FromDouble(double value) {
-    return Parse(Text::From(value));
-}
-
 double Decimal::ToDouble() const {
     return Text::ParseDouble(ToString()).value();
 }

@@ -26,8 +26,6 @@ public:
 
     /// Reads "-12.50" or "1.5e3". Fraction digits that do not fit are rounded off; too large a number gives none.
     static std::optional<Decimal> Parse(std::string_view text);
-    /// Rounds to 15 significant digits. None for a value that is not finite or too large.
-    static std::optional<Decimal> FromDouble(double value);
 
     int Scale() const { return _scale; }
     double ToDouble() const;

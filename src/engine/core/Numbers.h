@@ -50,12 +50,6 @@ constexpr T WrappingSubtract(T a, std::type_identity_t<T> b) {
     return a;
 }
 
-template <std::integral T>
-constexpr T WrappingMultiply(T a, std::type_identity_t<T> b) {
-    __builtin_mul_overflow(a, b, &a);
-    return a;
-}
-
 /// Arithmetic that stops at the limits of the type.
 template <std::signed_integral T>
 constexpr T ClampingAdd(T a, std::type_identity_t<T> b) {

@@ -14,14 +14,14 @@ namespace Bramblewick {
 
 /// The parts of one frame, in the order in which they run.
 enum class FramePhase {
-    /// Devices and finished background work are polled.
+    /// Devices and HTTP transfers are polled, and scene loads advance.
     Input,
     PointerEvents,
-    /// Scene loads advance, then new components get their start hook.
+    /// New components get their start hook.
     Start,
     EarlyUpdate,
     Update,
-    /// Routines and asynchronous operations resume.
+    /// Routines and asynchronous operations resume, and the pool threads' results arrive.
     Waiting,
     /// Tweens and clips.
     Animation,

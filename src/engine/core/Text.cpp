@@ -121,8 +121,4 @@ std::string FormEncode(std::string_view text) {
     return Replace(UrlEncode(text), "%20", "+");
 }
 
-std::string FormDecode(std::string_view text) {
-    return UrlDecode(Replace(text, "+", " "));
-}
-
 } // namespace Bramblewick::Text

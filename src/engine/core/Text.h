@@ -157,6 +157,5 @@ std::string UrlEncode(std::string_view text);
 std::string UrlDecode(std::string_view text);
 /// The same, with "+" for a space.
 std::string FormEncode(std::string_view text);
-std::string FormDecode(std::string_view text);
 
 } // namespace Bramblewick::Text

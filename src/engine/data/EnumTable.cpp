@@ -19,9 +19,9 @@ std::string EnumTable::NameOf(int64_t value) const {
     return std::to_string(value);
 }
 
-std::optional<int64_t> EnumTable::ValueOf(std::string_view name, bool ignoreCase) const {
+std::optional<int64_t> EnumTable::ValueOf(std::string_view name) const {
     for (const auto& [known, number] : _entries) {
-        if (ignoreCase ? Text::EqualsIgnoreCase(known, name) : known == name) {
+        if (Text::EqualsIgnoreCase(known, name)) {
             return number;
         }
     }

@@ -32,7 +32,8 @@ public:
 
     /// The number as text when the value has no name.
     [[nodiscard]] std::string NameOf(int64_t value) const;
-    [[nodiscard]] std::optional<int64_t> ValueOf(std::string_view name, bool ignoreCase) const;
+    /// The name may be in any case.
+    [[nodiscard]] std::optional<int64_t> ValueOf(std::string_view name) const;
 
 private:
     std::vector<std::pair<std::string_view, int64_t>> _entries;
@@ -50,12 +51,6 @@ const EnumTable& EnumTableOf() {
 template <NamedEnum Enum>
 std::string EnumName(Enum value) {
     return EnumTableOf<Enum>().NameOf(static_cast<int64_t>(value));
-}
-
-template <NamedEnum Enum>
-std::optional<Enum> ParseEnum(std::string_view name, bool ignoreCase = false) {
-    const auto value = EnumTableOf<Enum>().ValueOf(name, ignoreCase);
-    return value ? std::optional(static_cast<Enum>(*value)) : std::nullopt;
 }
 
 template <NamedEnum Enum>

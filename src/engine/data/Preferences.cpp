@@ -23,7 +23,9 @@ public:
     }
 
     // Other services may have written something on their way out.
-    ~Store() override { Commit(); }
+    ~Store() override {
+        Log::Guarded([this] { Commit(); });
+    }
 
     bool Has(std::string_view key) const {
         const std::scoped_lock lock(_mutex);

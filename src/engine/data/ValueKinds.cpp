@@ -22,7 +22,7 @@ void Text::Write(const void* value, Json& json, JsonForm) const {
 void Enum::Read(void* value, const Json& json, const ReadOptions& options) const {
     int64_t number = Get(value);
     if (json.is_string() && Names()) {
-        if (const auto named = Names()->ValueOf(ExpectText(json), true)) {
+        if (const auto named = Names()->ValueOf(ExpectText(json))) {
             Set(value, *named);
             return;
         }

@@ -20,8 +20,6 @@ public:
         Event<Args...>::Raise(args...);
     }
 
-    [[nodiscard]] const std::vector<BoundCall>& BoundCalls() const { return _calls; }
-
 private:
     static_assert(sizeof...(Args) <= 1, "Data can bind at most one argument");
     friend struct Codec<BoundEvent>;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/ComponentScheduler.h"
-#include "engine/scene/SceneGraph.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Bramblewick {
 
@@ -36,7 +36,6 @@ void Component::SyncHooks() {
         return;
     }
     _running = !_running;
-    Service<SceneGraph>().NoteChange();
     if (_running) {
         Service<ComponentScheduler>().Schedule(*this);
     }

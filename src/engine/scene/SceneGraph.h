@@ -29,9 +29,6 @@ public:
     void DestroyLater(const Ref<Living>& objectOrComponent);
     void DestroyNow(const Ref<Living>& objectOrComponent);
 
-    [[nodiscard]] uint64_t Version() const { return _version; }
-    void NoteChange() { ++_version; }
-
 private:
     static SceneObject& CloneStructure(const SceneObject& original, SceneObject& parent, CloneMap& clones);
     void DestroyObject(SceneObject& object);
@@ -44,7 +41,6 @@ private:
     SceneObject* _workshop;
     std::vector<Ref<Living>> _doomed;
     std::vector<std::unique_ptr<Living>> _remains;
-    uint64_t _version = 1;
 };
 
 } // namespace Bramblewick

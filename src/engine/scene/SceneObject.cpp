@@ -240,7 +240,6 @@ void SceneObject::Notify(void (Component::*hook)()) {
 }
 
 void SceneObject::ChildrenChanged(SceneObject* parent) {
-    Service<SceneGraph>().NoteChange();
     if (parent) {
         parent->Notify(&Component::OnChildrenChanged);
     }
@@ -284,7 +283,6 @@ std::unique_ptr<Component> SceneObject::Dismantle(Component& component) {
         component.Run(&Component::OnDestroyed);
     }
     component.EndLife();
-    Service<SceneGraph>().NoteChange();
     return TakeOut(_components, &component);
 }
 

@@ -157,10 +157,6 @@ const std::vector<SceneObject*>& Scenes::Roots() {
     return Service<SceneGraph>().Roots();
 }
 
-uint64_t Scenes::HierarchyVersion() {
-    return Service<SceneGraph>().Version();
-}
-
 Ref<SceneObject> Scenes::Search(Inactive inactive, const std::function<bool(SceneObject&)>& matches) {
     for (const SceneObject* root : Roots()) {
         if (auto* found =

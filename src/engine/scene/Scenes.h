@@ -26,8 +26,6 @@ void KeepAcrossScenes(const Ref<SceneObject>& object);
 
 /// One hidden object per loaded scene, in draw order, whose children are that scene's root objects.
 const std::vector<SceneObject*>& Roots();
-/// Changes whenever an object or a component comes, goes, moves in the tree or is switched on or off.
-uint64_t HierarchyVersion();
 
 /// The first object in scene order that `matches` accepts.
 Ref<SceneObject> Search(Inactive inactive, const std::function<bool(SceneObject&)>& matches);

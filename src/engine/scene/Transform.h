@@ -59,8 +59,6 @@ public:
     /// The bottom left and top right corners, each measured from its anchor.
     [[nodiscard]] Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
     [[nodiscard]] Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
-    void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
-    void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Fills the parent, less the margins: left, top, right, bottom.
     void Stretch(Vec4 margins = {});

@@ -15,7 +15,6 @@ public:
     void SetSprite(Sprite sprite);
 
     /// Shown in place of the sprite until it is none again.
-    const Sprite& OverrideSprite() const { return _overrideSprite; }
     void SetOverrideSprite(Sprite sprite);
 
     const Sprite& ShownSprite() const { return _overrideSprite ? _overrideSprite : _sprite; }

@@ -67,14 +67,6 @@ void Label::SetStyle(const TextStyle& style) {
     }
 }
 
-void Label::SetFont(std::string family) {
-    SetStyleMember<&TextStyle::Font>(std::move(family));
-}
-
-void Label::SetFontSize(float size) {
-    SetStyleMember<&TextStyle::Size>(size);
-}
-
 void Label::SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
     SetStyleMember<&TextStyle::Horizontal>(horizontal);
     SetStyleMember<&TextStyle::Vertical>(vertical);

@@ -30,10 +30,6 @@ public:
     const TextStyle& Style() const { return _style; }
     void SetStyle(const TextStyle& style);
 
-    /// The family of an installed font; empty for the game's own.
-    void SetFont(std::string family);
-    float FontSize() const { return _style.Size; }
-    void SetFontSize(float size);
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical);
     void SetRichText(bool richText);
 

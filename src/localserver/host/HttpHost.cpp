@@ -1,5 +1,7 @@
 #include "localserver/host/HttpHost.h"
 
+#include "engine/core/Text.h"
+
 #include <httplib.h>
 
 #include <stdexcept>
@@ -19,9 +21,7 @@ std::string ValueOrEmpty(const std::map<std::string, std::string>& values, const
 HttpCall ToCall(const httplib::Request& request) {
     HttpCall call{request.method, request.path, {request.params.begin(), request.params.end()}, {}, request.body};
     for (const auto& [name, value] : request.headers) {
-        std::string lowerCaseName = name;
-        std::ranges::transform(name, lowerCaseName.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        call.Headers.emplace(std::move(lowerCaseName), value);
+        call.Headers.emplace(Text::ToLower(name), value);
     }
     return call;
 }

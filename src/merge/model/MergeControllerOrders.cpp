@@ -101,7 +101,7 @@ void MergeController::HighlightOpenOrders() {
 
 OrderPtr MergeController::CompleteOrder(const std::string& key) {
     _lastWorldProducerInteracted = nullptr;
-    const OrderPtr order = orderController ? orderController->FulfillOrder(key) : nullptr;
+    OrderPtr order = orderController ? orderController->FulfillOrder(key) : nullptr;
     _lastCompletedOrder = order;
     if (!order) {
         return nullptr;

@@ -65,7 +65,6 @@ TEST(TextHelpersTest, WritesAndReadsNumbers) {
 TEST(TextHelpersTest, EncodesForUrlsAndForms) {
     EXPECT_EQ(Text::UrlEncode("a b&ж+~"), "a%20b%26%D0%B6%2B~");
     EXPECT_EQ(Text::FormEncode("a b+%20"), "a+b%2B%2520");
-    EXPECT_EQ(Text::FormDecode("a+b%2B%d0%b6"), "a b+ж");
     EXPECT_EQ(Text::UrlDecode("+%zz%-1%4"), "+%zz%-1%4");
 }
 

@@ -40,8 +40,6 @@ TEST(DecimalTest, KeepsItsDigitsAndScale) {
     for (const char* bad : {"", "-", ".", "1.2.3", "1e", "1e99999", "1,5", "79228162514264337593543950336"}) {
         EXPECT_FALSE(Decimal::Parse(bad)) << bad;
     }
-    EXPECT_EQ(Decimal::FromDouble(0.1 + 0.2).value().ToString(), "0.3");
-    EXPECT_FALSE(Decimal::FromDouble(NAN));
 }
 
 TEST(DecimalTest, ComparesByValueAcrossScales) {

@@ -15,7 +15,7 @@ struct LoadedConfig {
 };
 
 template <class T>
-const T& ByEnvironment(FernholdConfig::Environment environment, const T& staging, const T& beta, const T& production) {
+T ByEnvironment(FernholdConfig::Environment environment, T staging, T beta, T production) {
     switch (environment) {
     case FernholdConfig::Environment::Beta:
         return beta;
@@ -85,15 +85,15 @@ std::string FernholdConfig::GetServerUrl() const {
     if (IsApiUrlOverrideValid(GetApiUrlOverride())) {
         return GetApiUrlOverride();
     }
-    return ByEnvironment<std::string>(_environment, "https://staging.fernhold.invalid/api/",
-                                      "https://beta.fernhold.invalid/api/", "https://game.fernhold.invalid/api/");
+    return ByEnvironment(_environment, "https://staging.fernhold.invalid/api/", "https://beta.fernhold.invalid/api/",
+                         "https://game.fernhold.invalid/api/");
 }
 
 const std::string& FernholdConfig::GetApiUrlOverride() const {
     if (!_apiUrlOverride.empty()) {
         return _apiUrlOverride;
     }
-    return ByEnvironment(_environment, _stagingApiUrlOverride, _betaApiUrlOverride, _productionApiUrlOverride);
+    return *ByEnvironment(_environment, &_stagingApiUrlOverride, &_betaApiUrlOverride, &_productionApiUrlOverride);
 }
 
 int FernholdConfig::GetApplicationId() const {

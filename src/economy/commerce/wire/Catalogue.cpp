@@ -79,7 +79,8 @@ void CommerceProductOffer::Describe(Fields<CommerceProductOffer>& fields) {
 }
 
 std::string CommerceProductOffer::GetCampaignKeyNoVersion() const {
-    return CampaignNameOf(campaignKey.value()).value_or("");
+    const std::string& key = campaignKey.value();
+    return CampaignNameOf(key).value_or("");
 }
 
 bool CommerceProductOffer::HasOfferForProduct(const CommerceProduct& product) const {

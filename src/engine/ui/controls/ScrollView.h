@@ -20,7 +20,6 @@ public:
     float ScrollSensitivity = 160;
 
     const Ref<SceneObject>& Content() const { return _content; }
-    void SetContent(Ref<SceneObject> content) { _content = std::move(content); }
     const Ref<Scrollbar>& HorizontalScrollbar() const { return _horizontalScrollbar; }
     const Ref<Scrollbar>& VerticalScrollbar() const { return _verticalScrollbar; }
 

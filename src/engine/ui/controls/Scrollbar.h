@@ -19,7 +19,6 @@ public:
     void SetValue(float value);
 
     /// The handle's share of the track. The bar is not shown while that is all of it.
-    float HandleSize() const { return _handleSize; }
     void SetHandleSize(float share);
 
     /// With two or more, the value takes only that many evenly spaced values.

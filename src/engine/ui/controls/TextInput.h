@@ -39,7 +39,6 @@ public:
     /// Shown while the text is empty; may be none.
     const Ref<Graphic>& Placeholder() const { return _placeholder; }
 
-    bool IsEditing() const { return _isEditing; }
     void BeginEditing();
     void EndEditing();
 

@@ -15,8 +15,6 @@ public:
     void SetCellSize(Vec2 size) { Change(_cellSize, size); }
     Vec2 Spacing() const { return _spacing; }
     void SetSpacing(Vec2 spacing) { Change(_spacing, spacing); }
-    /// None fits as many as the width allows.
-    void SetColumns(std::optional<int> columns) { Change(_columns, columns); }
 
     LayoutRequest Measure(Axis axis) const override;
     void Arrange(Axis axis) override;

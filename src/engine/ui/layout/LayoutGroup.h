@@ -31,10 +31,8 @@ public:
     static void Describe(Fields<LayoutGroup>& fields);
 
     const Insets& Padding() const { return _padding; }
-    void SetPadding(const Insets& padding) { Change(_padding, padding); }
 
     /// Where the children go when they do not fill the object.
-    Alignment ChildAlignment() const { return _alignment; }
     void SetChildAlignment(Alignment alignment) { Change(_alignment, alignment); }
 
     virtual LayoutRequest Measure(Axis axis) const = 0;

@@ -13,8 +13,6 @@ public:
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { Change(_spacing, spacing); }
 
-    /// On by default.
-    void SetControlsSize(Axis axis, bool controls) { Change(axis == AxisX ? _controlWidth : _controlHeight, controls); }
     /// Makes every child flexible. Off by default.
     void SetExpands(Axis axis, bool expands) { Change(axis == AxisX ? _expandWidth : _expandHeight, expands); }
 

@@ -1,6 +1,6 @@
-#include "game/debug/DebugConsole.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
+#include "game/debug/DebugConsole.h"
 #include "game/debug/DebugOptionRegistry.h"
 #include "game/debug/DebugOptions.h"
 #include "game/debug/DebuggerController.h"

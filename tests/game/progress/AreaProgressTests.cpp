@@ -1,8 +1,8 @@
-#include "game/progress/AreaProgress.h"
 #include "engine/data/Serialize.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/progress/AreaProgress.h"
 #include "support/game/GameSceneTest.h"
 
 namespace Bramblewick {
