@@ -4,6 +4,7 @@
 
 namespace Bramblewick::Jov::Core::AsyncNavigationSystem {
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the action awaits this call.
 Async<bool> OnboardingActionType::Behaviour(Action& /*action*/) {
     co_await NextFrame();
     co_return true;
