@@ -18,6 +18,7 @@ public:
     void SetOpacity(float opacity) { _tint.A = opacity; }
 
     /// Whether pointers hit the rectangle, however transparent it is.
+    bool IsHitTarget() const { return _hitTarget; }
     void SetHitTarget(bool hitTarget) { _hitTarget = hitTarget; }
 
     /// The extent it would like to have. A height is for the object's present width.
