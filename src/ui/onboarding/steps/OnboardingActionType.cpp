@@ -4,7 +4,7 @@
 
 namespace Bramblewick::Jov::Core::AsyncNavigationSystem {
 
-// NOLINTNEXTLINE(*-reference-coroutine-parameters): the action awaits this call.
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the action's sequence awaits this call.
 Async<bool> OnboardingActionType::Behaviour(Action& /*action*/) {
     co_await NextFrame();
     co_return true;

@@ -5,7 +5,7 @@
 
 namespace Bramblewick::Jov::Core::AsyncNavigationSystem {
 
-// NOLINTNEXTLINE(*-reference-coroutine-parameters): the action awaits this call.
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the action's sequence awaits this call.
 Async<bool> OnboardingActionTypeGoto::Behaviour(Action& action) {
     Log::Info("onboardingCompleted: {0}", Text::From(onboardingCompleted));
     if (std::exchange(onboardingCompleted, false)) {

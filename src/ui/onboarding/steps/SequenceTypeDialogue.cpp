@@ -56,7 +56,7 @@ void SequenceTypeDialogue::Settings::Describe(Fields<Settings>& fields) {
     fields.Add("Dialogue", &Settings::Dialogue).Add("CutsceneBorders", &Settings::CutsceneBorders);
 }
 
-// NOLINTNEXTLINE(*-reference-coroutine-parameters): the action awaits this call.
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the action's sequence awaits this call.
 Async<bool> SequenceTypeDialogue::Behaviour(Action& action) {
     const Ref<DialogueController> controller = AsyncNavigation::GetView<DialogueController>();
     try {
