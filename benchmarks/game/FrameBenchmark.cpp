@@ -88,7 +88,8 @@ Timings CopiesOf(const DrawList& list) {
     std::vector<DrawVertex> vertices;
     Timings copies;
     for (int frame = 0; frame < Frames; ++frame) {
-        copies.Measure([&] { vertices.assign(list.Vertices().begin(), list.Vertices().end()); }, &ThreadCpuMilliseconds);
+        copies.Measure([&] { vertices.assign(list.Vertices().begin(), list.Vertices().end()); },
+                       &ThreadCpuMilliseconds);
         benchmark::DoNotOptimize(vertices.data());
     }
     return copies;

@@ -38,7 +38,8 @@ void PlayedGame::FillBoard() {
     std::size_t dealt = 0;
     do {
         Merge().AddCurrency(CurrencyName::Energy, 1);
-    } while (Merge().CreateItem(nullptr, Merge().ItemsController()->CreateItem(keys[dealt++ % keys.size()], nullptr, false)));
+    } while (Merge().CreateItem(nullptr,
+                                Merge().ItemsController()->CreateItem(keys[dealt++ % keys.size()], nullptr, false)));
     RunSeconds(5);
 }
 

@@ -50,7 +50,9 @@ public:
     }
     /// The items of every source, as they are when it is walked.
     auto AllItems() const {
-        return _itemSources | std::views::transform([](const Ref<IEconomyItemSource>& source) { return source->Items(); }) | std::views::join;
+        return _itemSources |
+               std::views::transform([](const Ref<IEconomyItemSource>& source) { return source->Items(); }) |
+               std::views::join;
     }
     ItemPtr GetItem(const DefinitionPtr& itemDefinition) const;
     int GetBalance(const DefinitionPtr& itemDefinition) const;
@@ -72,17 +74,20 @@ public:
     void SetCallbacksEnabled(const std::string& itemDefinitionId, bool enabled);
 
     void RegisterItemTargetHandle(const Ref<IItemTargetHandle>& handle, const std::shared_ptr<ItemHandle>& itemHandle);
-    void UnregisterItemTargetHandle(const Ref<IItemTargetHandle>& handle, const std::shared_ptr<ItemHandle>& itemHandle);
+    void UnregisterItemTargetHandle(const Ref<IItemTargetHandle>& handle,
+                                    const std::shared_ptr<ItemHandle>& itemHandle);
     /// Of the anchors that are shown, the one with the highest priority.
     Ref<IItemTargetHandle> GetItemTargetHandle(const std::shared_ptr<ItemHandle>& itemHandle);
 
 private:
-    static bool SortItemTargetHandlesByPriority(const Ref<IItemTargetHandle>& first, const Ref<IItemTargetHandle>& second);
+    static bool SortItemTargetHandlesByPriority(const Ref<IItemTargetHandle>& first,
+                                                const Ref<IItemTargetHandle>& second);
 
     void OnSettingsReceived();
     void OnBalanceChanged(const DefinitionPtr& itemDefinition, const ItemPtr& item);
     Ref<IEconomyItemSource> FindItemSource(const std::type_info& type) const;
-    void Announce(const Event<const DefinitionPtr&, TransactionInfo>& event, const IEconomyItem& item, int amount) const;
+    void Announce(const Event<const DefinitionPtr&, TransactionInfo>& event, const IEconomyItem& item,
+                  int amount) const;
     ItemList ConsumeItem(const ItemPtr& item, int amount, bool depositBundleItems);
 
     std::vector<std::shared_ptr<ItemSource>> ItemSources;

@@ -1,9 +1,9 @@
 #include "economy/Registration.h"
 
-#include "economy/commerce/CommerceMethods.h"
-#include "economy/commerce/PaymentMethods.h"
 #include "economy/EconomyMethods.h"
 #include "economy/chest/ChestItem.h"
+#include "economy/commerce/CommerceMethods.h"
+#include "economy/commerce/PaymentMethods.h"
 #include "economy/flight/AnimatableScale.h"
 #include "economy/flight/FragmentAnimatableItem.h"
 #include "economy/topbar/TopBarController.h"
@@ -34,7 +34,8 @@ void RegisterItems() {
     TypeRegistry::Add<ItemHandle>("ItemHandle");
     TypeRegistry::Add<ItemDefinitionList>("ItemDefinitionList");
     TypeRegistry::Add<WalletCurrencyItemDefinition>("WalletCurrencyItemDefinition");
-    TypeRegistry::Add<WalletCurrencyItemSource>("WalletCurrencyItemSource", "Jov.Core.Economy.WalletCurrencyItemSource");
+    TypeRegistry::Add<WalletCurrencyItemSource>("WalletCurrencyItemSource",
+                                                "Jov.Core.Economy.WalletCurrencyItemSource");
     TypeRegistry::Add<ChestItemDefinition>("ChestItemDefinition");
     TypeRegistry::Add<ChestItemSource>("ChestItemSource", "Jov.Core.Economy.ChestItemSource");
 }

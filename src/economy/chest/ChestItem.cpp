@@ -10,7 +10,11 @@ void ChestItemDefinition::OverrideValues::Describe(Fields<OverrideValues>& field
 }
 
 void ChestItemDefinition::Describe(Fields<ChestItemDefinition>& fields) {
-    fields.Inherit<BaseItemDefinition>().Add("_iconSprite", &ChestItemDefinition::_iconSprite).Add("_view", &ChestItemDefinition::_view).Add("_additionalViews", &ChestItemDefinition::_additionalViews).Add("_chestDraw", &ChestItemDefinition::_chestDraw);
+    fields.Inherit<BaseItemDefinition>()
+        .Add("_iconSprite", &ChestItemDefinition::_iconSprite)
+        .Add("_view", &ChestItemDefinition::_view)
+        .Add("_additionalViews", &ChestItemDefinition::_additionalViews)
+        .Add("_chestDraw", &ChestItemDefinition::_chestDraw);
 }
 
 Ref<SceneObject> ChestItemDefinition::View(std::string_view placementId) const {

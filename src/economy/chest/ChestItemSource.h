@@ -5,7 +5,8 @@
 namespace Bramblewick::Jov::Core::Economy {
 
 /// Holds one chest of each definition, for ever: opening one uses nothing up, and none can be deposited.
-/// Remote settings replace the designer's buckets and draws. A bucket that is malformed logs an error and gives nothing.
+/// Remote settings replace the designer's buckets and draws. A bucket that is malformed logs an error and gives
+/// nothing.
 class ChestItemSource : public ItemSource {
 public:
     /// What one draw can give. Here and in draws, weights need not add up to 1.

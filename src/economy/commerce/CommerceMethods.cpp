@@ -48,7 +48,8 @@ void CommerceMethods::TryRefreshData() {
 }
 
 bool CommerceMethods::IsTimeToRefresh() const {
-    return _commerceDataAgeStopwatch && _commerceDataAgeStopwatch->Elapsed().TotalMinutes() > _commerceRefreshIntervalMinutes;
+    return _commerceDataAgeStopwatch &&
+           _commerceDataAgeStopwatch->Elapsed().TotalMinutes() > _commerceRefreshIntervalMinutes;
 }
 
 void CommerceMethods::RequestServerData() {
@@ -61,10 +62,11 @@ void CommerceMethods::RequestServerData() {
 }
 
 Promise<std::shared_ptr<FernholdApi::CommerceData>> CommerceMethods::RequestGetProducts() {
-    return Requests->GetProducts().Then(this, [this](const std::shared_ptr<TessaroConnector::CommerceDetails>& details) {
-        UpdateLocalCommerceData(*details);
-        return _commerceData->Get();
-    });
+    return Requests->GetProducts().Then(this,
+                                        [this](const std::shared_ptr<TessaroConnector::CommerceDetails>& details) {
+                                            UpdateLocalCommerceData(*details);
+                                            return _commerceData->Get();
+                                        });
 }
 
 void CommerceMethods::UpdateLocalCommerceData(const TessaroConnector::CommerceDetails& commerceDetails) {
@@ -81,7 +83,9 @@ CommerceMethods::WalletsPromise CommerceMethods::RequestGetAllBalancesBatch() {
     for (const auto& wallet : _walletDatas) {
         currencyIds.push_back(static_cast<int>(wallet->GetCurrencyId()));
     }
-    return Requests->GetBalances(std::move(currencyIds)).Then(this, [this](const std::vector<CommerceWallet>& wallets) { return StoreBalances(wallets); });
+    return Requests->GetBalances(std::move(currencyIds)).Then(this, [this](const std::vector<CommerceWallet>& wallets) {
+        return StoreBalances(wallets);
+    });
 }
 
 std::vector<std::shared_ptr<WalletData>> CommerceMethods::StoreBalances(const std::vector<CommerceWallet>& wallets) {
@@ -104,7 +108,8 @@ std::shared_ptr<WalletPersistedData> CommerceMethods::GetPersistedWalletData(Cur
 std::shared_ptr<WalletPersistedData> CommerceMethods::FindWalletOrLog(CurrencyId currencyId) const {
     const auto wallet = GetPersistedWalletData(currencyId);
     if (!wallet) {
-        FernholdApi::Utils::LogError(Tag, fmt::format("Wallet for currency {0} not found!", static_cast<int>(currencyId)));
+        FernholdApi::Utils::LogError(Tag,
+                                     fmt::format("Wallet for currency {0} not found!", static_cast<int>(currencyId)));
     }
     return wallet;
 }
@@ -127,7 +132,8 @@ void CommerceMethods::UpdateLocalWalletData(const CommerceWallet& commerceWallet
     if (!wallet) {
         return;
     }
-    FernholdApi::Utils::Log(Tag, fmt::format("Setting wallet: {0}({1}) with amount: {2}", EnumName(currency), commerceWallet.currency, commerceWallet.amount));
+    FernholdApi::Utils::Log(Tag, fmt::format("Setting wallet: {0}({1}) with amount: {2}", EnumName(currency),
+                                             commerceWallet.currency, commerceWallet.amount));
     wallet->Set(commerceWallet);
     OnWalletDataUpdated.Raise(currency);
 }

@@ -72,7 +72,8 @@ public:
     /// Overwrites the campaign key in `parameters`. An unanswered purchase is sent again after the next start.
     Promise<ProductData> RequestPurchaseProduct2(RequestPurchaseProduct2Params& parameters, bool updateAllLocalWallets);
     [[deprecated("Use overload instead")]]
-    Promise<ProductData> RequestPurchaseProduct2(const ProductData& product, std::string currency, int numberOfProducts);
+    Promise<ProductData> RequestPurchaseProduct2(const ProductData& product, std::string currency,
+                                                 int numberOfProducts);
     /// Overwrites the campaign key in `parameters`.
     AwardsPromise RequestPurchaseAndConsumeBundleProduct(RequestPurchaseProduct2Params& parameters);
     AwardsPromise RequestPurchaseAndConsumeBundleProduct(const ProductData& product, std::string currency);
@@ -80,7 +81,8 @@ public:
     AwardsPromise RequestConsumeBundleProduct(const ProductData& product);
     Promise<ProductData> RequestConsumeProduct(const ProductData& product, int numberOfProducts, int currency);
     /// One result for each entry; entries of one product share their outcome. Rejects with a plain exception.
-    Promise<std::vector<ConsumeProductResult>> RequestConsumeProductBatch(const std::vector<ConsumeProductParams>& productsToConsume);
+    Promise<std::vector<ConsumeProductResult>>
+    RequestConsumeProductBatch(const std::vector<ConsumeProductParams>& productsToConsume);
 
     AnswerPromise<TessaroConnector::ExchangeRate> RequestGetExchangeRate(std::string purchaseCurrencyCode);
     /// Takes over another user's wallets. The answer is not stored: fetch the balances afterwards.
@@ -101,9 +103,11 @@ private:
     /// The wallets that buying the product can change.
     std::vector<int> GetAllCurrencyIdsFromProduct(const ProductData& product) const;
     OptionalText TryGetCampaignKey(const TessaroConnector::CommerceProduct& product) const;
-    static std::vector<AwardedItemData> CreateAwardedItems(const OptionalList<TessaroConnector::ItemWithProduct>& awardedProducts);
+    static std::vector<AwardedItemData>
+    CreateAwardedItems(const OptionalList<TessaroConnector::ItemWithProduct>& awardedProducts);
     void RaiseOnProduct2Purchased(const ProductData& product) const { OnProduct2Purchased.Raise(product); }
-    Promise<ProductData> CompletePurchase(const CommerceRequests::PurchasePromise& request, const ProductData& product, bool updateAllLocalWallets);
+    Promise<ProductData> CompletePurchase(const CommerceRequests::PurchasePromise& request, const ProductData& product,
+                                          bool updateAllLocalWallets);
     AwardsPromise CompleteBundle(const CommerceRequests::BundlePromise& request);
 
     /// The same asset as the user module's.

@@ -6,7 +6,8 @@ namespace Bramblewick::FernholdApi {
 
 using TessaroConnector::StartPayoutResponse;
 
-AnswerPromise<StartPayoutResponse> PaymentRequests::StartFullPayout(std::string firstName, std::string lastName, std::string xvCountry, std::string urlScheme) {
+AnswerPromise<StartPayoutResponse> PaymentRequests::StartFullPayout(std::string firstName, std::string lastName,
+                                                                    std::string xvCountry, std::string urlScheme) {
     TessaroConnector::RequestStartFullPayout request;
     request.firstName = std::move(firstName);
     request.lastName = std::move(lastName);
@@ -15,8 +16,10 @@ AnswerPromise<StartPayoutResponse> PaymentRequests::StartFullPayout(std::string 
     return Send(std::move(request));
 }
 
-Promise<PayoutResponse> PaymentMethods::RequestStartFullPayout(std::string firstName, std::string lastName, std::string xvCountry, std::string urlScheme) {
-    return Requests->StartFullPayout(std::move(firstName), std::move(lastName), std::move(xvCountry), std::move(urlScheme))
+Promise<PayoutResponse> PaymentMethods::RequestStartFullPayout(std::string firstName, std::string lastName,
+                                                               std::string xvCountry, std::string urlScheme) {
+    return Requests
+        ->StartFullPayout(std::move(firstName), std::move(lastName), std::move(xvCountry), std::move(urlScheme))
         .Then([](const std::shared_ptr<StartPayoutResponse>& answer) { return PayoutResponse(*answer); });
 }
 

@@ -25,7 +25,8 @@ class PaymentRequests : public FernholdRequests {
 public:
     using FernholdRequests::FernholdRequests;
 
-    AnswerPromise<TessaroConnector::StartPayoutResponse> StartFullPayout(std::string firstName, std::string lastName, std::string xvCountry, std::string urlScheme);
+    AnswerPromise<TessaroConnector::StartPayoutResponse> StartFullPayout(std::string firstName, std::string lastName,
+                                                                         std::string xvCountry, std::string urlScheme);
 };
 
 /// Starts payouts. To use it, list it among the facade's additional modules.
@@ -34,7 +35,8 @@ public:
     static constexpr std::string_view PaymentLabel = "Payment";
 
     /// `xvCountry` is the payee's country code, and `urlScheme` the one that leads back to the app.
-    Promise<PayoutResponse> RequestStartFullPayout(std::string firstName, std::string lastName, std::string xvCountry, std::string urlScheme);
+    Promise<PayoutResponse> RequestStartFullPayout(std::string firstName, std::string lastName, std::string xvCountry,
+                                                   std::string urlScheme);
 };
 
 } // namespace Bramblewick::FernholdApi

@@ -23,7 +23,8 @@ Async<> DestroyAfter(Async<> flight, Ref<AnimatableItem> animatable) {
 
 } // namespace
 
-Async<> AnimatableItem::AnimateAndDestroy(const Ref<AnimatableItem>& animatable, ItemPtr item, Vec3 screenPosition, CancellationToken cancelToken) {
+Async<> AnimatableItem::AnimateAndDestroy(const Ref<AnimatableItem>& animatable, ItemPtr item, Vec3 screenPosition,
+                                          CancellationToken cancelToken) {
     return DestroyAfter(animatable->AnimateItem(std::move(item), screenPosition, std::move(cancelToken)), animatable);
 }
 
@@ -37,7 +38,8 @@ Async<> AnimatableItem::AnimateItem(ItemPtr item, Vec3 screenPosition, Cancellat
     co_await AnimateToTargetPosition(definition, item->Amount(), screenPosition, target, cancelToken);
 }
 
-Async<> AnimatableItem::AnimateItem(ItemPtr item, const Ref<SceneObject>& fromTransform, CancellationToken cancelToken) {
+Async<> AnimatableItem::AnimateItem(ItemPtr item, const Ref<SceneObject>& fromTransform,
+                                    CancellationToken cancelToken) {
     return AnimateItem(std::move(item), fromTransform->WorldPosition(), std::move(cancelToken));
 }
 

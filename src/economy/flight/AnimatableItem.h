@@ -11,13 +11,15 @@ class AnimatableItem : public Component {
 public:
     /// A flight that fails or is cancelled passes that on and leaves the object in place. One whose object is destroyed
     /// on the way simply ends.
-    static Async<> AnimateAndDestroy(const Ref<AnimatableItem>& animatable, ItemPtr item, Vec3 screenPosition, CancellationToken cancelToken = {});
+    static Async<> AnimateAndDestroy(const Ref<AnimatableItem>& animatable, ItemPtr item, Vec3 screenPosition,
+                                     CancellationToken cancelToken = {});
 
     Async<> AnimateItem(ItemPtr item, Vec3 screenPosition, CancellationToken cancelToken = {});
     Async<> AnimateItem(ItemPtr item, const Ref<SceneObject>& fromTransform, CancellationToken cancelToken = {});
 
     /// Completes when the flight has ended.
-    virtual Async<> AnimateToTargetPosition(DefinitionPtr itemDefinition, int amount, Vec3 startScreenPos, Vec3 targetScreenPos, CancellationToken cancelToken) = 0;
+    virtual Async<> AnimateToTargetPosition(DefinitionPtr itemDefinition, int amount, Vec3 startScreenPos,
+                                            Vec3 targetScreenPos, CancellationToken cancelToken) = 0;
 };
 
 } // namespace Bramblewick::Jov::Core::Economy

@@ -3,7 +3,10 @@
 namespace Bramblewick::Jov::Core::Economy {
 
 void AnimatablePosition::Describe(Fields<AnimatablePosition>& fields) {
-    fields.Inherit<ProgressDriver>().Add("_useLocalPosition", &AnimatablePosition::_useLocalPosition).Add("_fromPosition", &AnimatablePosition::_fromPosition).Add("_toPosition", &AnimatablePosition::_toPosition);
+    fields.Inherit<ProgressDriver>()
+        .Add("_useLocalPosition", &AnimatablePosition::_useLocalPosition)
+        .Add("_fromPosition", &AnimatablePosition::_fromPosition)
+        .Add("_toPosition", &AnimatablePosition::_toPosition);
 }
 
 void AnimatablePosition::SetupAnimation(Vec3 fromPosition, Vec3 targetPosition) {

@@ -3,7 +3,9 @@
 namespace Bramblewick::Jov::Core::Economy {
 
 void AnimatableScale::Describe(Fields<AnimatableScale>& fields) {
-    fields.Inherit<ProgressDriver>().Add("_fromScale", &AnimatableScale::_fromScale).Add("_toScale", &AnimatableScale::_toScale);
+    fields.Inherit<ProgressDriver>()
+        .Add("_fromScale", &AnimatableScale::_fromScale)
+        .Add("_toScale", &AnimatableScale::_toScale);
 }
 
 void AnimatableScale::SetupAnimation(Vec3 fromScale, Vec3 targetScale) {

@@ -7,7 +7,15 @@
 namespace Bramblewick::Jov::Core::Economy {
 
 void FragmentAnimatableItem::Describe(Fields<FragmentAnimatableItem>& fields) {
-    fields.Add("_animation", &FragmentAnimatableItem::_animation).Add("_fragmentInstantiator", &FragmentAnimatableItem::_fragmentInstantiator).Add("_targetTransform", &FragmentAnimatableItem::_targetTransform).Add("_collectAnimationClip", &FragmentAnimatableItem::_collectAnimationClip).Add("_maxFragmentAmount", &FragmentAnimatableItem::_maxFragmentAmount).Add("_minFragmentAmount", &FragmentAnimatableItem::_minFragmentAmount).Add("_fragmentMultiplier", &FragmentAnimatableItem::_fragmentMultiplier).Add("_fragmentSpread", &FragmentAnimatableItem::_fragmentSpread).Add("_fragmentSize", &FragmentAnimatableItem::_fragmentSize);
+    fields.Add("_animation", &FragmentAnimatableItem::_animation)
+        .Add("_fragmentInstantiator", &FragmentAnimatableItem::_fragmentInstantiator)
+        .Add("_targetTransform", &FragmentAnimatableItem::_targetTransform)
+        .Add("_collectAnimationClip", &FragmentAnimatableItem::_collectAnimationClip)
+        .Add("_maxFragmentAmount", &FragmentAnimatableItem::_maxFragmentAmount)
+        .Add("_minFragmentAmount", &FragmentAnimatableItem::_minFragmentAmount)
+        .Add("_fragmentMultiplier", &FragmentAnimatableItem::_fragmentMultiplier)
+        .Add("_fragmentSpread", &FragmentAnimatableItem::_fragmentSpread)
+        .Add("_fragmentSize", &FragmentAnimatableItem::_fragmentSize);
 }
 
 float FragmentAnimatableItem::GenerateNormalRandom(float mean, float sigma, int min, int max) {
@@ -22,7 +30,9 @@ Vec2 FragmentAnimatableItem::Vector2FromAngle(float a) {
     return {std::cos(glm::radians(a)), std::sin(glm::radians(a))};
 }
 
-Async<> FragmentAnimatableItem::AnimateToTargetPosition(DefinitionPtr itemDefinition, int amount, Vec3 /*startScreenPos*/, Vec3 targetScreenPos, CancellationToken cancelToken) {
+Async<> FragmentAnimatableItem::AnimateToTargetPosition(DefinitionPtr itemDefinition, int amount,
+                                                        Vec3 /*startScreenPos*/, Vec3 targetScreenPos,
+                                                        CancellationToken cancelToken) {
     if (!_collectAnimationClip) {
         throw DataError("The flying item " + Object().Path() + " has no collect clip");
     }

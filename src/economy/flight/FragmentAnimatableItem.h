@@ -21,7 +21,8 @@ public:
     const Ref<ClipPlayer>& Animation() const { return _animation; }
 
     /// Starts from where the object is, and lasts as long as the collect clip.
-    Async<> AnimateToTargetPosition(DefinitionPtr itemDefinition, int amount, Vec3 startScreenPos, Vec3 targetScreenPos, CancellationToken cancelToken) override;
+    Async<> AnimateToTargetPosition(DefinitionPtr itemDefinition, int amount, Vec3 startScreenPos, Vec3 targetScreenPos,
+                                    CancellationToken cancelToken) override;
 
 protected:
     void OnCreated() override { _animatablePosition = Object().Get<AnimatablePosition>(); }

@@ -9,7 +9,12 @@ constexpr float SmallestSquaredChange = 1e-10f;
 } // namespace
 
 void ProgressDriver::Describe(Fields<ProgressDriver>& fields) {
-    fields.Add("_alpha", &ProgressDriver::_alpha).Add("_alphaVector", &ProgressDriver::_alphaVector).Add("_separateAxises", &ProgressDriver::_separateAxises).Add("_alwaysUpdate", &ProgressDriver::_alwaysUpdate).Add("_fromTransform", &ProgressDriver::_fromTransform).Add("_toTransform", &ProgressDriver::_toTransform);
+    fields.Add("_alpha", &ProgressDriver::_alpha)
+        .Add("_alphaVector", &ProgressDriver::_alphaVector)
+        .Add("_separateAxises", &ProgressDriver::_separateAxises)
+        .Add("_alwaysUpdate", &ProgressDriver::_alwaysUpdate)
+        .Add("_fromTransform", &ProgressDriver::_fromTransform)
+        .Add("_toTransform", &ProgressDriver::_toTransform);
 }
 
 void ProgressDriver::OnLateUpdate() {

@@ -11,11 +11,17 @@ void ItemImage::Describe(Fields<ItemImage>& fields) {
 }
 
 void BaseItemDefinition::Describe(Fields<BaseItemDefinition>& fields) {
-    fields.Add("itemName", &BaseItemDefinition::itemName).Add("description", &BaseItemDefinition::description).Add("itemHandle", &BaseItemDefinition::itemHandle).Alias("itemTarget");
+    fields.Add("itemName", &BaseItemDefinition::itemName)
+        .Add("description", &BaseItemDefinition::description)
+        .Add("itemHandle", &BaseItemDefinition::itemHandle)
+        .Alias("itemTarget");
 }
 
 void PlacedItemDefinition::Describe(Fields<PlacedItemDefinition>& fields) {
-    fields.Inherit<BaseItemDefinition>().Add("_view", &PlacedItemDefinition::_view).Add("_additionalViews", &PlacedItemDefinition::_additionalViews).Add("_additionalImages", &PlacedItemDefinition::_additionalImages);
+    fields.Inherit<BaseItemDefinition>()
+        .Add("_view", &PlacedItemDefinition::_view)
+        .Add("_additionalViews", &PlacedItemDefinition::_additionalViews)
+        .Add("_additionalImages", &PlacedItemDefinition::_additionalImages);
 }
 
 Sprite PlacedItemDefinition::Image(std::string_view placementId) const {
@@ -43,8 +49,10 @@ void ItemDefinitionList::CheckItems() {
 }
 
 void LineItem::Describe(Fields<LineItem>& fields) {
-    fields.Add("amount", &LineItem::amount).Add("weight", &LineItem::weight).Add("itemDefinition", &LineItem::itemDefinition).Alias("item");
+    fields.Add("amount", &LineItem::amount)
+        .Add("weight", &LineItem::weight)
+        .Add("itemDefinition", &LineItem::itemDefinition)
+        .Alias("item");
 }
-
 
 } // namespace Bramblewick::Jov::Core::Economy

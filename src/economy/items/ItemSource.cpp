@@ -6,7 +6,8 @@
 namespace Bramblewick::Jov::Core::Economy {
 
 void ItemSource::Describe(Fields<ItemSource>& fields) {
-    fields.Add("_applicationSettingsKey", &ItemSource::_applicationSettingsKey).Add("_itemDefinitionList", &ItemSource::_itemDefinitionList);
+    fields.Add("_applicationSettingsKey", &ItemSource::_applicationSettingsKey)
+        .Add("_itemDefinitionList", &ItemSource::_itemDefinitionList);
 }
 
 FernholdApi::IClientPropertyGetter& ItemSource::RemoteSettings() {

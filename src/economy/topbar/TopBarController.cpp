@@ -18,7 +18,13 @@ constexpr float CountUpDelay = 1;
 } // namespace
 
 void TopBarController::Describe(Fields<TopBarController>& fields) {
-    fields.Inherit<HandleView>().Add("_backButton", &TopBarController::_backButton).Add("_currencyItemViewInstantiator", &TopBarController::_currencyItemViewInstantiator).Add("_items", &TopBarController::_items).Add("_animOffset", &TopBarController::_animOffset).Add("_itemBurstHome", &TopBarController::_itemBurstHome).Add("_hideItemsByDefault", &TopBarController::_hideItemsByDefault);
+    fields.Inherit<HandleView>()
+        .Add("_backButton", &TopBarController::_backButton)
+        .Add("_currencyItemViewInstantiator", &TopBarController::_currencyItemViewInstantiator)
+        .Add("_items", &TopBarController::_items)
+        .Add("_animOffset", &TopBarController::_animOffset)
+        .Add("_itemBurstHome", &TopBarController::_itemBurstHome)
+        .Add("_hideItemsByDefault", &TopBarController::_hideItemsByDefault);
 }
 
 void TopBarController::OnCreated() {
@@ -66,7 +72,8 @@ void TopBarController::SetVisibleCurrencies(const DefinitionList& items) {
     }
     for (std::size_t i = 0; i < _topBarItemViews.size(); ++i) {
         if (const Ref<TopBarItemView> view = _topBarItemViews[i]->ItemView().As<TopBarItemView>()) {
-            const bool visible = view->ActiveItem() && std::ranges::count(items, ItemDefinition(*view->ActiveItem())) > 0;
+            const bool visible =
+                view->ActiveItem() && std::ranges::count(items, ItemDefinition(*view->ActiveItem())) > 0;
             view->SetVisibleWithDelay(visible, _animOffset * static_cast<float>(i));
         }
     }
@@ -108,7 +115,8 @@ Async<> TopBarController::Fly(ItemPtr givenItems, Ref<SceneObject> parent, Vec3 
     co_await AnimatableItem::AnimateAndDestroy(animatable, givenItems, start);
 }
 
-Async<> TopBarController::EndBurstAfter(Ref<EconomyMethods> economy, Async<> flight, Ref<TopBarController> bar, DefinitionPtr definition) {
+Async<> TopBarController::EndBurstAfter(Ref<EconomyMethods> economy, Async<> flight, Ref<TopBarController> bar,
+                                        DefinitionPtr definition) {
     std::exception_ptr failure;
     try {
         co_await flight;

@@ -22,7 +22,9 @@ public:
     /// The bar does not wire it.
     const Ref<Button>& BackButton() const { return _backButton; }
     /// The pool of the cells. It reports a click with the cell's `TopBarItemView`.
-    const Ref<AsyncNavigationSystem::ClickableCellInstantiator>& CurrencyItemViews() const { return _currencyItemViewInstantiator; }
+    const Ref<AsyncNavigationSystem::ClickableCellInstantiator>& CurrencyItemViews() const {
+        return _currencyItemViewInstantiator;
+    }
 
     /// Shows these and hides the others, one cell after another. Ignored until the economy is initialised.
     void SetVisibleCurrencies(const DefinitionList& items);
@@ -39,7 +41,8 @@ protected:
 private:
     static Async<> Fly(ItemPtr givenItems, Ref<SceneObject> parent, Vec3 start);
     /// It belongs to the economy, so that it also ends the hold when the bar is gone.
-    static Async<> EndBurstAfter(Ref<EconomyMethods> economy, Async<> flight, Ref<TopBarController> bar, DefinitionPtr definition);
+    static Async<> EndBurstAfter(Ref<EconomyMethods> economy, Async<> flight, Ref<TopBarController> bar,
+                                 DefinitionPtr definition);
 
     void Setup();
     void ViewPushed() { ApplyCurrentView(); }

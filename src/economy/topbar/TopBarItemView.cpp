@@ -17,7 +17,12 @@ float PunchScale(float t) {
 } // namespace
 
 void TopBarItemView::Describe(Fields<TopBarItemView>& fields) {
-    fields.Inherit<UIItemView>().Add("_animation", &TopBarItemView::_animation).Add("_showClip", &TopBarItemView::_showClip).Add("_hideClip", &TopBarItemView::_hideClip).Add("_itemHandle", &TopBarItemView::_itemHandle).Add("_punchScaleWhenCountingUp", &TopBarItemView::_punchScaleWhenCountingUp);
+    fields.Inherit<UIItemView>()
+        .Add("_animation", &TopBarItemView::_animation)
+        .Add("_showClip", &TopBarItemView::_showClip)
+        .Add("_hideClip", &TopBarItemView::_hideClip)
+        .Add("_itemHandle", &TopBarItemView::_itemHandle)
+        .Add("_punchScaleWhenCountingUp", &TopBarItemView::_punchScaleWhenCountingUp);
 }
 
 void TopBarItemView::Setup(const ItemPtr& item) {
@@ -48,7 +53,8 @@ void TopBarItemView::SetVisible(bool visible) {
 }
 
 void TopBarItemView::UpdateTargetRegistration(bool visible) {
-    if (const DefinitionPtr definition = ActiveItem() ? IEconomyItemExtensions::ItemDefinition(*ActiveItem()) : nullptr) {
+    if (const DefinitionPtr definition =
+            ActiveItem() ? IEconomyItemExtensions::ItemDefinition(*ActiveItem()) : nullptr) {
         _itemHandle = definition->ItemTarget();
     }
     if (!_itemHandle || visible == _visible) {

@@ -15,7 +15,9 @@ UserRecordEconomyItem* AsRecord(const ItemPtr& item) {
 } // namespace
 
 void UserRecordEconomyItem::Describe(Fields<UserRecordEconomyItem>& fields) {
-    fields.Add("_itemDefinitionId", &UserRecordEconomyItem::_itemDefinitionId).Add("_amount", &UserRecordEconomyItem::_amount).Add("_seenAmount", &UserRecordEconomyItem::_seenAmount);
+    fields.Add("_itemDefinitionId", &UserRecordEconomyItem::_itemDefinitionId)
+        .Add("_amount", &UserRecordEconomyItem::_amount)
+        .Add("_seenAmount", &UserRecordEconomyItem::_seenAmount);
 }
 
 void UserRecordEconomyItem::AddAmount(int amount) {

@@ -3,7 +3,10 @@
 namespace Bramblewick::Jov::Core::Economy {
 
 void ButtonContentSize::Describe(Fields<ButtonContentSize>& fields) {
-    fields.Add("size", &ButtonContentSize::size).Add("targetTransform", &ButtonContentSize::targetTransform).Add("onPointerUpDown", &ButtonContentSize::onPointerUpDown).Add("onPointerEnterExit", &ButtonContentSize::onPointerEnterExit);
+    fields.Add("size", &ButtonContentSize::size)
+        .Add("targetTransform", &ButtonContentSize::targetTransform)
+        .Add("onPointerUpDown", &ButtonContentSize::onPointerUpDown)
+        .Add("onPointerEnterExit", &ButtonContentSize::onPointerEnterExit);
 }
 
 void ButtonContentSize::OnPointerDown(const PointerEvent&) {

@@ -45,5 +45,4 @@ void ItemFieldDisplay::Describe(Fields<ItemFieldDisplay>& fields) {
     fields.Inherit<ItemBaseDisplay>().Add("_animationTarget", &ItemFieldDisplay::_animationTarget);
 }
 
-
 } // namespace Bramblewick::Jov::Core::Economy

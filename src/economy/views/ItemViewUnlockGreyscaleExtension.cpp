@@ -21,7 +21,12 @@ void SetGreyscale(const Ref<Graphic>& graphic, float amount) {
 } // namespace
 
 void ItemViewUnlockGreyscaleExtension::Describe(Fields<ItemViewUnlockGreyscaleExtension>& fields) {
-    fields.Add("_unlockByLevel", &ItemViewUnlockGreyscaleExtension::_unlockByLevel).Add("_colorUnlockMode", &ItemViewUnlockGreyscaleExtension::_colorUnlockMode).Add("_elementUnlockMode", &ItemViewUnlockGreyscaleExtension::_elementUnlockMode).Add("_graphics", &ItemViewUnlockGreyscaleExtension::_graphics).Add("_contentToActivate", &ItemViewUnlockGreyscaleExtension::_contentToActivate).Add("_greyscaleMaterial", &ItemViewUnlockGreyscaleExtension::_greyscaleMaterial);
+    fields.Add("_unlockByLevel", &ItemViewUnlockGreyscaleExtension::_unlockByLevel)
+        .Add("_colorUnlockMode", &ItemViewUnlockGreyscaleExtension::_colorUnlockMode)
+        .Add("_elementUnlockMode", &ItemViewUnlockGreyscaleExtension::_elementUnlockMode)
+        .Add("_graphics", &ItemViewUnlockGreyscaleExtension::_graphics)
+        .Add("_contentToActivate", &ItemViewUnlockGreyscaleExtension::_contentToActivate)
+        .Add("_greyscaleMaterial", &ItemViewUnlockGreyscaleExtension::_greyscaleMaterial);
 }
 
 void ItemViewUnlockGreyscaleExtension::Setup(const ItemPtr& item) {

@@ -7,7 +7,9 @@ namespace Bramblewick::Jov::Core::Economy {
 using AsyncNavigationSystem::CellCallback;
 
 void LayoutItemView::Describe(Fields<LayoutItemView>& fields) {
-    fields.Add("_contentTransform", &LayoutItemView::_contentTransform).Add("_placementId", &LayoutItemView::_placementId).Add("_itemInstance", &LayoutItemView::_itemInstance);
+    fields.Add("_contentTransform", &LayoutItemView::_contentTransform)
+        .Add("_placementId", &LayoutItemView::_placementId)
+        .Add("_itemInstance", &LayoutItemView::_itemInstance);
 }
 
 void LayoutItemView::Setup(const ItemPtr& item) {
@@ -48,7 +50,8 @@ void LayoutItemView::ForwardClicks() {
     if (!view) {
         return;
     }
-    const CellCallback forwarding{this, [this](const Ref<IClickableCell>& cell, int buttonId) { _onClick.Raise(cell, buttonId); }};
+    const CellCallback forwarding{
+        this, [this](const Ref<IClickableCell>& cell, int buttonId) { _onClick.Raise(cell, buttonId); }};
     view->UnregisterCallback(forwarding);
     if (!_onClick.Empty()) {
         view->RegisterCallback(forwarding);

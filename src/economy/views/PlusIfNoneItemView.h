@@ -10,7 +10,9 @@ namespace Bramblewick::Jov::Core::Economy {
 /// Shows the amount, or "+" when there is nothing.
 class PlusIfNoneItemView : public Component, public IItemView {
 public:
-    static void Describe(Fields<PlusIfNoneItemView>& fields) { fields.Add("_amountText", &PlusIfNoneItemView::_amountText); }
+    static void Describe(Fields<PlusIfNoneItemView>& fields) {
+        fields.Add("_amountText", &PlusIfNoneItemView::_amountText);
+    }
 
     void Setup(const ItemPtr& item) override {
         if (_amountText && item) {

@@ -5,7 +5,8 @@
 namespace Bramblewick::Jov::Core::Economy {
 
 void RewardLayoutInstantiator::Describe(Fields<RewardLayoutInstantiator>& fields) {
-    fields.Add("_topRowContent", &RewardLayoutInstantiator::_topRowContent).Add("_bottomRowContent", &RewardLayoutInstantiator::_bottomRowContent);
+    fields.Add("_topRowContent", &RewardLayoutInstantiator::_topRowContent)
+        .Add("_bottomRowContent", &RewardLayoutInstantiator::_bottomRowContent);
 }
 
 void RewardLayoutInstantiator::OnCreated() {

@@ -6,7 +6,11 @@
 namespace Bramblewick::Jov::Core::Economy {
 
 void UIItemView::Describe(Fields<UIItemView>& fields) {
-    fields.Add("_backgroundImage", &UIItemView::_backgroundImage).Add("_iconImage", &UIItemView::_iconImage).Add("_nameText", &UIItemView::_nameText).Add("_amountText", &UIItemView::_amountText).Add("_amountFormat", &UIItemView::_amountFormat);
+    fields.Add("_backgroundImage", &UIItemView::_backgroundImage)
+        .Add("_iconImage", &UIItemView::_iconImage)
+        .Add("_nameText", &UIItemView::_nameText)
+        .Add("_amountText", &UIItemView::_amountText)
+        .Add("_amountFormat", &UIItemView::_amountFormat);
 }
 
 void UIItemView::Setup(const ItemPtr& item) {

@@ -16,7 +16,11 @@ std::optional<FernholdApi::ProductData> CatalogueProduct(const std::string& name
 } // namespace
 
 void WalletCurrencyItemDefinition::Describe(Fields<WalletCurrencyItemDefinition>& fields) {
-    fields.Inherit<PlacedItemDefinition>().Add("iconSprite", &WalletCurrencyItemDefinition::iconSprite).Add("_currency", &WalletCurrencyItemDefinition::_currency).Add("_consumeProduct", &WalletCurrencyItemDefinition::_consumeProduct).Add("_depositProduct", &WalletCurrencyItemDefinition::_depositProduct);
+    fields.Inherit<PlacedItemDefinition>()
+        .Add("iconSprite", &WalletCurrencyItemDefinition::iconSprite)
+        .Add("_currency", &WalletCurrencyItemDefinition::_currency)
+        .Add("_consumeProduct", &WalletCurrencyItemDefinition::_consumeProduct)
+        .Add("_depositProduct", &WalletCurrencyItemDefinition::_depositProduct);
 }
 
 std::optional<FernholdApi::ProductData> WalletCurrencyItemDefinition::ConsumeProduct() const {

@@ -32,7 +32,8 @@ private:
 
 class WalletCurrencyItem : public IEconomyItem {
 public:
-    WalletCurrencyItem(CurrencyId currency, const BaseItemDefinition& definition) : _itemDefinitionId(definition.Name()), _currency(currency) {}
+    WalletCurrencyItem(CurrencyId currency, const BaseItemDefinition& definition)
+        : _itemDefinitionId(definition.Name()), _currency(currency) {}
 
     CurrencyId Currency() const { return _currency; }
     void UpdateWithWallet(FernholdApi::WalletPersistedData& walletData);

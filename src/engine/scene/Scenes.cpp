@@ -1,9 +1,9 @@
 #include "engine/scene/Scenes.h"
 
-#include "engine/scene/LoadFailure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/AssetFiles.h"
+#include "engine/scene/LoadFailure.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/SceneReader.h"
 

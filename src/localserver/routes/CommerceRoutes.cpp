@@ -11,7 +11,8 @@ namespace {
 constexpr const char* CatalogueFile = "catalogue.json";
 
 std::int64_t Balance(ServerState& state, std::int64_t userId, std::int64_t currency) {
-    const auto row = state.Db.QueryFirst("SELECT amount FROM wallets WHERE user_id = ? AND currency = ?", {userId, currency});
+    const auto row =
+        state.Db.QueryFirst("SELECT amount FROM wallets WHERE user_id = ? AND currency = ?", {userId, currency});
     return row ? row->Integer(0) : 0;
 }
 

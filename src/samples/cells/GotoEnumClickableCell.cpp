@@ -3,7 +3,9 @@
 namespace Bramblewick::Samples {
 
 void GotoEnumClickableCell::Describe(Fields<GotoEnumClickableCell>& fields) {
-    fields.Inherit<EnumClickableCell>().Add("_nameText", &GotoEnumClickableCell::_nameText).Add("_item", &GotoEnumClickableCell::_item);
+    fields.Inherit<EnumClickableCell>()
+        .Add("_nameText", &GotoEnumClickableCell::_nameText)
+        .Add("_item", &GotoEnumClickableCell::_item);
 }
 
 void GotoEnumClickableCell::Setup(ExampleItemPtr item) {

@@ -20,7 +20,8 @@ void ExampleTaskManager::Describe(Fields<ExampleTaskManager>& fields) {
 }
 
 void ExampleTaskManager::InitializeTasks() {
-    Log::Guarded([this] { _progress = FromJson<TaskProgressUserStateData>(Preferences::GetString(ProgressKey, "{}")); });
+    Log::Guarded(
+        [this] { _progress = FromJson<TaskProgressUserStateData>(Preferences::GetString(ProgressKey, "{}")); });
     TaskMethods::Get()->TaskManager = this;
     for (const auto& container : _containers) {
         container->Initialize();

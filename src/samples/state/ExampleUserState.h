@@ -31,7 +31,8 @@ public:
     void Set(std::shared_ptr<ExampleUserStateData> data);
 
     /// A newer copy is adopted with its own version.
-    FernholdApi::UserState::ServerAction UpdateFromServerData(std::shared_ptr<ExampleUserStateData> serverData) override;
+    FernholdApi::UserState::ServerAction
+    UpdateFromServerData(std::shared_ptr<ExampleUserStateData> serverData) override;
 };
 
 } // namespace Bramblewick::Samples

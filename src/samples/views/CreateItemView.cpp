@@ -40,7 +40,8 @@ Async<bool> CreateItemView::RunPass(ExampleItemPtr item) {
     };
     actions.AddAction(_okButton->NextClick(actions.Token()), confirm, [item] { return ItemValid(*item); });
     actions.AddAction(_cancelButton->NextClick(actions.Token()), [this] { Pop(); });
-    actions.AddAction<std::string>(NextName(*item, actions.Token()), [item](const std::string& name) { item->name = name; });
+    actions.AddAction<std::string>(NextName(*item, actions.Token()),
+                                   [item](const std::string& name) { item->name = name; });
     co_await actions.RunAsync();
     co_return confirmed;
 }

@@ -8,7 +8,8 @@
 
 namespace Bramblewick::Samples {
 
-/// Asks for a new item's name. `PushForResult<ExampleItemPtr>` yields the item after OK, and null however else it closes.
+/// Asks for a new item's name. `PushForResult<ExampleItemPtr>` yields the item after OK, and null however else it
+/// closes.
 class CreateItemView : public Jov::Core::AsyncNavigationSystem::AnimationViewController {
 public:
     static void Describe(Fields<CreateItemView>& fields);

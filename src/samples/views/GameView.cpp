@@ -16,7 +16,9 @@ constexpr float OutcomeSeconds = 2;
 } // namespace
 
 void GameView::Describe(Fields<GameView>& fields) {
-    fields.Inherit<ViewController>().Add("_loadingText", &GameView::_loadingText).Add("_winReward", &GameView::_winReward);
+    fields.Inherit<ViewController>()
+        .Add("_loadingText", &GameView::_loadingText)
+        .Add("_winReward", &GameView::_winReward);
 }
 
 Async<std::any> GameView::Behaviour() {
@@ -28,12 +30,14 @@ Async<std::any> GameView::Behaviour() {
     _loadingText->SetText(won ? "You win!" : "You lose!");
     co_await Seconds(OutcomeSeconds);
 
-    AsyncNavigation::Instance()->GoTo(ResultPath(won), /*animated=*/true, /*interactive=*/false, /*autoClose=*/true, /*deepLink=*/false);
+    AsyncNavigation::Instance()->GoTo(ResultPath(won), /*animated=*/true, /*interactive=*/false, /*autoClose=*/true,
+                                      /*deepLink=*/false);
     co_return co_await ViewController::Behaviour();
 }
 
 std::string GameView::ResultPath(bool won) const {
-    const std::string result = won ? fmt::format("Win;{0};{1}", _winReward.itemDefinition->Name(), _winReward.amount) : "Loss";
+    const std::string result =
+        won ? fmt::format("Win;{0};{1}", _winReward.itemDefinition->Name(), _winReward.amount) : "Loss";
     return "SceneSwitcherView/SelectTab:1/GameResult:" + result;
 }
 

@@ -26,11 +26,13 @@ BaseTabView& GotoTabView::Setup() {
 }
 
 void GotoTabView::UpdateCells() {
-    const auto pathCells = _clickableCellInstantiator->GetInstances<GotoEnumClickableCell>(static_cast<int>(_items.size()));
+    const auto pathCells =
+        _clickableCellInstantiator->GetInstances<GotoEnumClickableCell>(static_cast<int>(_items.size()));
     for (std::size_t i = 0; i < pathCells.size(); ++i) {
         pathCells[i]->Setup(_items[i]);
     }
-    const auto sequenceCells = _onbboardingSequenceCellInstantiator->GetInstances<ItemCell>(static_cast<int>(_onboardingSequence.size()));
+    const auto sequenceCells =
+        _onbboardingSequenceCellInstantiator->GetInstances<ItemCell>(static_cast<int>(_onboardingSequence.size()));
     for (std::size_t i = 0; i < sequenceCells.size(); ++i) {
         sequenceCells[i]->Setup(std::make_shared<ExampleItem>(ExampleItem{.name = _onboardingSequence[i]->Name()}));
     }
@@ -60,13 +62,15 @@ Async<> GotoTabView::RunPass() {
 
 void GotoTabView::Walk(const std::string& path) const {
     _clickGotoTaskBehaviourHandle->AddValue(1, path);
-    AsyncNavigation::Instance()->GoTo(path, /*animated=*/true, /*interactive=*/false, /*autoClose=*/true, /*deepLink=*/false);
+    AsyncNavigation::Instance()->GoTo(path, /*animated=*/true, /*interactive=*/false, /*autoClose=*/true,
+                                      /*deepLink=*/false);
 }
 
 void GotoTabView::LeadAlong(const std::string& path) const {
     _clickOnboardingGotoTaskBehaviourHandle->AddValue(1, path);
     Log::Info("Trying onboarding path");
-    AsyncNavigation::Instance()->GoTo(path, /*animated=*/true, /*interactive=*/true, /*autoClose=*/true, /*deepLink=*/false);
+    AsyncNavigation::Instance()->GoTo(path, /*animated=*/true, /*interactive=*/true, /*autoClose=*/true,
+                                      /*deepLink=*/false);
 }
 
 Async<> GotoTabView::Replay(std::string sequenceName) {

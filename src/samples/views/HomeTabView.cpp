@@ -68,7 +68,8 @@ Async<> HomeTabView::RunPass() {
     actions.SetDefaultVerification(std::not_fn(mustPressPlay));
 
     const Ref<ClickableCellInstantiator> currencies = AsyncNavigation::GetView<TopBarController>()->CurrencyItemViews();
-    actions.AddAction<Ref<TopBarItemView>>(currencies->OnCellClickedAsync<TopBarItemView>(actions.Token()), &GiveCurrency);
+    actions.AddAction<Ref<TopBarItemView>>(currencies->OnCellClickedAsync<TopBarItemView>(actions.Token()),
+                                           &GiveCurrency);
     if (mustPressPlay() || (ViewPath()->Interactive() && OnboardingHelper::PathMatching(ViewPath(), PlayStep))) {
         OnboardingHelper::ShowHighlightAndArrow(&_playButton->Object(), ArrowDirection::Up);
     }

@@ -56,7 +56,9 @@ BoardMove BoardStrategy::Choose() const {
 }
 
 bool BoardStrategy::WorksOn(const Order& order) const {
-    const auto chainOf = [this](const OrderItem& item) { return _merge.ItemsController()->GetItem(item.ItemId)->ChainKey; };
+    const auto chainOf = [this](const OrderItem& item) {
+        return _merge.ItemsController()->GetItem(item.ItemId)->ChainKey;
+    };
     const auto sharesChain = [&](const OrderPtr& scripted) {
         const std::vector<OrderItem>& items = scripted->GetData()->Items;
         return std::ranges::find_first_of(items, order.GetData()->Items, {}, chainOf, chainOf) != items.end();

@@ -17,7 +17,8 @@ public:
     void Start();
     void PassGate();
 
-    /// Runs frames until the view of that name is on top of the stack and has had time to appear. Throws if it never is.
+    /// Runs frames until the view of that name is on top of the stack and has had time to appear. Throws if it never
+    /// is.
     void AwaitView(const std::string& name);
     void OpenTab(Tab tab);
     void SkipDialogue();

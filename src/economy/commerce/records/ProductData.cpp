@@ -36,7 +36,9 @@ BundleEntryData::BundleEntryData(const TessaroConnector::CommerceBundleConfigEnt
     : _productName(bundleConfigEntry.productName), _amount(bundleConfigEntry.amount) {}
 
 void BundleData::Describe(Fields<BundleData>& fields) {
-    fields.Add("_allowDuplicates", &BundleData::_allowDuplicates).Add("_numberOfEntriesToPick", &BundleData::_numberOfEntriesToPick).Add("_entries", &BundleData::_entries);
+    fields.Add("_allowDuplicates", &BundleData::_allowDuplicates)
+        .Add("_numberOfEntriesToPick", &BundleData::_numberOfEntriesToPick)
+        .Add("_entries", &BundleData::_entries);
 }
 
 BundleData::BundleData(const CommerceBundleConfig& commerceProductBundleConfig)
@@ -56,14 +58,28 @@ CommerceBundleConfig BundleData::ToCommerceBundleConfig() const {
 }
 
 void ProductData::Describe(Fields<ProductData>& fields) {
-    fields.Add("_productId", &ProductData::_productId).Add("_applicationId", &ProductData::_applicationId).Add("_type", &ProductData::_type).Add("_prices", &ProductData::_prices).Add("_sellPrices", &ProductData::_sellPrices).Add("_name", &ProductData::_name).Add("_foreignId", &ProductData::_foreignId).Add("_walletData", &ProductData::_walletData).Add("_config", &ProductData::_config).Add("_bundleData", &ProductData::_bundleData);
+    fields.Add("_productId", &ProductData::_productId)
+        .Add("_applicationId", &ProductData::_applicationId)
+        .Add("_type", &ProductData::_type)
+        .Add("_prices", &ProductData::_prices)
+        .Add("_sellPrices", &ProductData::_sellPrices)
+        .Add("_name", &ProductData::_name)
+        .Add("_foreignId", &ProductData::_foreignId)
+        .Add("_walletData", &ProductData::_walletData)
+        .Add("_config", &ProductData::_config)
+        .Add("_bundleData", &ProductData::_bundleData);
 }
 
 ProductData::ProductData(const CommerceProduct& commerceProduct)
-    : _productId(commerceProduct.productId), _applicationId(commerceProduct.applicationId),
-      _type(ProductType{commerceProduct.type}), _prices(RecordsOf<PriceData>(commerceProduct.prices)),
-      _sellPrices(RecordsOf<PriceData>(commerceProduct.sellPrices)), _name(commerceProduct.name),
-      _foreignId(commerceProduct.foreignId), _walletData(commerceProduct.walletAmount), _config(commerceProduct.config),
+    : _productId(commerceProduct.productId),
+      _applicationId(commerceProduct.applicationId),
+      _type(ProductType{commerceProduct.type}),
+      _prices(RecordsOf<PriceData>(commerceProduct.prices)),
+      _sellPrices(RecordsOf<PriceData>(commerceProduct.sellPrices)),
+      _name(commerceProduct.name),
+      _foreignId(commerceProduct.foreignId),
+      _walletData(commerceProduct.walletAmount),
+      _config(commerceProduct.config),
       _bundleData(commerceProduct.bundleConfig) {}
 
 CommerceProduct ProductData::ToCommerceProduct() const {

@@ -2,6 +2,15 @@
 
 namespace Bramblewick::FernholdApi {
 
-enum class ProductType { OneTime = 1, Consumable, WalletDeposit, ClientDefined, Paywall, FacebookConnect, Bundle, Subscription };
+enum class ProductType {
+    OneTime = 1,
+    Consumable,
+    WalletDeposit,
+    ClientDefined,
+    Paywall,
+    FacebookConnect,
+    Bundle,
+    Subscription
+};
 
 } // namespace Bramblewick::FernholdApi

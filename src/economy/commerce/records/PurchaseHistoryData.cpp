@@ -12,7 +12,8 @@ void PurchaseData::Set(const TessaroConnector::PurchaseData& purchaseData) {
 }
 
 void PurchaseHistoryData::Describe(Fields<PurchaseHistoryData>& fields) {
-    fields.Add("_isOrganicUser", &PurchaseHistoryData::_isOrganicUser).Add("_historicPurchases", &PurchaseHistoryData::_historicPurchases);
+    fields.Add("_isOrganicUser", &PurchaseHistoryData::_isOrganicUser)
+        .Add("_historicPurchases", &PurchaseHistoryData::_historicPurchases);
 }
 
 void PurchaseHistoryData::Set(const TessaroConnector::PurchaseHistory& purchaseHistory) {

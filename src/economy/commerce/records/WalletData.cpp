@@ -5,7 +5,9 @@
 namespace Bramblewick::FernholdApi {
 
 void WalletData::Describe(Fields<WalletData>& fields) {
-    fields.Add("_amount", &WalletData::Amount).Add("_autoRefillTimestamp", &WalletData::AutoRefillTimestamp).Add("_currency", &WalletData::Currency);
+    fields.Add("_amount", &WalletData::Amount)
+        .Add("_autoRefillTimestamp", &WalletData::AutoRefillTimestamp)
+        .Add("_currency", &WalletData::Currency);
 }
 
 CommerceWallet WalletData::ToCommerceWallet() const {
@@ -42,7 +44,8 @@ bool WalletExtensions::Contains(const WalletList& wallets, FernholdConfig::Curre
     return Get(wallets, currencyId) != nullptr;
 }
 
-std::shared_ptr<WalletPersistedData> WalletExtensions::Get(const WalletList& wallets, FernholdConfig::CurrencyId currencyId) {
+std::shared_ptr<WalletPersistedData> WalletExtensions::Get(const WalletList& wallets,
+                                                           FernholdConfig::CurrencyId currencyId) {
     const auto found = std::ranges::find(wallets, currencyId, &WalletPersistedData::GetCurrencyId);
     return found == wallets.end() ? nullptr : *found;
 }

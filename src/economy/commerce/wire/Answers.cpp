@@ -7,23 +7,36 @@ void CommerceWalletsResponse::Describe(Fields<CommerceWalletsResponse>& fields) 
 }
 
 void ItemWithProduct::Describe(Fields<ItemWithProduct>& fields) {
-    fields.Add("product", &ItemWithProduct::product).Add("count", &ItemWithProduct::count).Add("parent", &ItemWithProduct::parent);
+    fields.Add("product", &ItemWithProduct::product)
+        .Add("count", &ItemWithProduct::count)
+        .Add("parent", &ItemWithProduct::parent);
 }
 
 void WalletAndInventoryUpdateResponse::Describe(Fields<WalletAndInventoryUpdateResponse>& fields) {
-    fields.Inherit<Response>().Add("newInventory", &WalletAndInventoryUpdateResponse::newInventory).SingleOrList().Add("newBalances", &WalletAndInventoryUpdateResponse::newBalances).SingleOrList();
+    fields.Inherit<Response>()
+        .Add("newInventory", &WalletAndInventoryUpdateResponse::newInventory)
+        .SingleOrList()
+        .Add("newBalances", &WalletAndInventoryUpdateResponse::newBalances)
+        .SingleOrList();
 }
 
 void CommerceConsumeBundleResponse::Describe(Fields<CommerceConsumeBundleResponse>& fields) {
-    fields.Inherit<WalletAndInventoryUpdateResponse>().Add("awardedProducts", &CommerceConsumeBundleResponse::awardedProducts).SingleOrList();
+    fields.Inherit<WalletAndInventoryUpdateResponse>()
+        .Add("awardedProducts", &CommerceConsumeBundleResponse::awardedProducts)
+        .SingleOrList();
 }
 
 void CommerceConsumeProductBatchResponse::Describe(Fields<CommerceConsumeProductBatchResponse>& fields) {
-    fields.Inherit<WalletAndInventoryUpdateResponse>().Add("unsuccessfulCommerceRequests", &CommerceConsumeProductBatchResponse::unsuccessfulCommerceRequests).SingleOrList();
+    fields.Inherit<WalletAndInventoryUpdateResponse>()
+        .Add("unsuccessfulCommerceRequests", &CommerceConsumeProductBatchResponse::unsuccessfulCommerceRequests)
+        .SingleOrList();
 }
 
 void Purchase2Response::Describe(Fields<Purchase2Response>& fields) {
-    fields.Inherit<Response>().Add("user", &Purchase2Response::user).Add("wallets", &Purchase2Response::wallets).SingleOrList();
+    fields.Inherit<Response>()
+        .Add("user", &Purchase2Response::user)
+        .Add("wallets", &Purchase2Response::wallets)
+        .SingleOrList();
 }
 
 void GetMultipleBalancesResponse::Describe(Fields<GetMultipleBalancesResponse>& fields) {
@@ -35,15 +48,21 @@ void ExchangeRate::Describe(Fields<ExchangeRate>& fields) {
 }
 
 void StartPayoutResponse::Describe(Fields<StartPayoutResponse>& fields) {
-    fields.Inherit<Response>().Add("transactionId", &StartPayoutResponse::transactionId).Add("endUserUrl", &StartPayoutResponse::endUserUrl).Add("result", &StartPayoutResponse::result);
+    fields.Inherit<Response>()
+        .Add("transactionId", &StartPayoutResponse::transactionId)
+        .Add("endUserUrl", &StartPayoutResponse::endUserUrl)
+        .Add("result", &StartPayoutResponse::result);
 }
 
 void PurchaseData::Describe(Fields<PurchaseData>& fields) {
-    fields.Add("productName", &PurchaseData::_productName).Add("noOfProductPurchases", &PurchaseData::_noOfProductPurchases);
+    fields.Add("productName", &PurchaseData::_productName)
+        .Add("noOfProductPurchases", &PurchaseData::_noOfProductPurchases);
 }
 
 void PurchaseHistory::Describe(Fields<PurchaseHistory>& fields) {
-    fields.Add("organicUser", &PurchaseHistory::_organicUser).Add("historicUserPurchases", &PurchaseHistory::_historicUserPurchases).SingleOrList();
+    fields.Add("organicUser", &PurchaseHistory::_organicUser)
+        .Add("historicUserPurchases", &PurchaseHistory::_historicUserPurchases)
+        .SingleOrList();
 }
 
 } // namespace Bramblewick::TessaroConnector

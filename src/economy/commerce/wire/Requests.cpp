@@ -7,15 +7,21 @@ void RequestCommerceDetails::Describe(Fields<RequestCommerceDetails>& fields) {
 }
 
 void RequestCacheableCommerceDetails::Describe(Fields<RequestCacheableCommerceDetails>& fields) {
-    fields.Inherit<RequestEnvelope>().Add("currency", &RequestCacheableCommerceDetails::currency).Add("productListGroupName", &RequestCacheableCommerceDetails::productListGroupName).Add("productListCacheEntry", &RequestCacheableCommerceDetails::productListCacheEntry);
+    fields.Inherit<RequestEnvelope>()
+        .Add("currency", &RequestCacheableCommerceDetails::currency)
+        .Add("productListGroupName", &RequestCacheableCommerceDetails::productListGroupName)
+        .Add("productListCacheEntry", &RequestCacheableCommerceDetails::productListCacheEntry);
 }
 
 void RequestCacheableListProducts::Describe(Fields<RequestCacheableListProducts>& fields) {
-    fields.Inherit<CacheableEnvelope>().Add("productListGroupName", &RequestCacheableListProducts::productListGroupName);
+    fields.Inherit<CacheableEnvelope>().Add("productListGroupName",
+                                            &RequestCacheableListProducts::productListGroupName);
 }
 
 void RequestGetBalance::Describe(Fields<RequestGetBalance>& fields) {
-    fields.Inherit<RequestEnvelope>().Add("currency", &RequestGetBalance::currency).Add("localAmount", &RequestGetBalance::localAmount);
+    fields.Inherit<RequestEnvelope>()
+        .Add("currency", &RequestGetBalance::currency)
+        .Add("localAmount", &RequestGetBalance::localAmount);
 }
 
 void RequestGetMultipleBalances::Describe(Fields<RequestGetMultipleBalances>& fields) {
@@ -27,7 +33,10 @@ void RequestExchangeRate::Describe(Fields<RequestExchangeRate>& fields) {
 }
 
 void RequestConsumeProduct::Describe(Fields<RequestConsumeProduct>& fields) {
-    fields.Inherit<RequestEnvelope>().Add("productName", &RequestConsumeProduct::productName).Add("numberOfProducts", &RequestConsumeProduct::numberOfProducts).Add("currency", &RequestConsumeProduct::currency);
+    fields.Inherit<RequestEnvelope>()
+        .Add("productName", &RequestConsumeProduct::productName)
+        .Add("numberOfProducts", &RequestConsumeProduct::numberOfProducts)
+        .Add("currency", &RequestConsumeProduct::currency);
 }
 
 void RequestConsumeProductBatch::Describe(Fields<RequestConsumeProductBatch>& fields) {
@@ -35,19 +44,33 @@ void RequestConsumeProductBatch::Describe(Fields<RequestConsumeProductBatch>& fi
 }
 
 void RequestConsumeBundleProduct::Describe(Fields<RequestConsumeBundleProduct>& fields) {
-    fields.Inherit<RequestEnvelope>().Add("productName", &RequestConsumeBundleProduct::productName).Add("productBlacklist", &RequestConsumeBundleProduct::productBlacklist);
+    fields.Inherit<RequestEnvelope>()
+        .Add("productName", &RequestConsumeBundleProduct::productName)
+        .Add("productBlacklist", &RequestConsumeBundleProduct::productBlacklist);
 }
 
 void PurchaseOrder::Describe(Fields<PurchaseOrder>& fields) {
-    fields.Add("product", &PurchaseOrder::product).Add("currency", &PurchaseOrder::currency).Add("currencyMultiplier", &PurchaseOrder::currencyMultiplier).Add("currencies", &PurchaseOrder::currencies).SingleOrList().Add("purchaseCurrency", &PurchaseOrder::purchaseCurrency).Add("purchasePrice", &PurchaseOrder::purchasePrice).Add("level", &PurchaseOrder::level).Add("purchaseIntent", &PurchaseOrder::purchaseIntent).Add("campaignKey", &PurchaseOrder::campaignKey).Add("numberOfProducts", &PurchaseOrder::numberOfProducts);
+    fields.Add("product", &PurchaseOrder::product)
+        .Add("currency", &PurchaseOrder::currency)
+        .Add("currencyMultiplier", &PurchaseOrder::currencyMultiplier)
+        .Add("currencies", &PurchaseOrder::currencies)
+        .SingleOrList()
+        .Add("purchaseCurrency", &PurchaseOrder::purchaseCurrency)
+        .Add("purchasePrice", &PurchaseOrder::purchasePrice)
+        .Add("level", &PurchaseOrder::level)
+        .Add("purchaseIntent", &PurchaseOrder::purchaseIntent)
+        .Add("campaignKey", &PurchaseOrder::campaignKey)
+        .Add("numberOfProducts", &PurchaseOrder::numberOfProducts);
 }
 
 void RequestPurchaseAndConsumeBundleProduct::Describe(Fields<RequestPurchaseAndConsumeBundleProduct>& fields) {
-    fields.Inherit<RequestEnvelope>().Inherit<PurchaseOrder>().Add("productBlacklist", &RequestPurchaseAndConsumeBundleProduct::productBlacklist);
+    fields.Inherit<RequestEnvelope>().Inherit<PurchaseOrder>().Add(
+        "productBlacklist", &RequestPurchaseAndConsumeBundleProduct::productBlacklist);
 }
 
 void RequestPurchase2::Describe(Fields<RequestPurchase2>& fields) {
-    fields.Inherit<RequestEnvelope>().Inherit<PurchaseOrder>().Add("subscriptionShouldOverwriteUserId", &RequestPurchase2::subscriptionShouldOverwriteUserId);
+    fields.Inherit<RequestEnvelope>().Inherit<PurchaseOrder>().Add(
+        "subscriptionShouldOverwriteUserId", &RequestPurchase2::subscriptionShouldOverwriteUserId);
 }
 
 void SyncWalletsRequest::Describe(Fields<SyncWalletsRequest>& fields) {
@@ -55,7 +78,11 @@ void SyncWalletsRequest::Describe(Fields<SyncWalletsRequest>& fields) {
 }
 
 void RequestStartFullPayout::Describe(Fields<RequestStartFullPayout>& fields) {
-    fields.Inherit<RequestEnvelope>().Add("firstName", &RequestStartFullPayout::firstName).Add("lastName", &RequestStartFullPayout::lastName).Add("xvCountry", &RequestStartFullPayout::xvCountry).Add("urlScheme", &RequestStartFullPayout::urlScheme);
+    fields.Inherit<RequestEnvelope>()
+        .Add("firstName", &RequestStartFullPayout::firstName)
+        .Add("lastName", &RequestStartFullPayout::lastName)
+        .Add("xvCountry", &RequestStartFullPayout::xvCountry)
+        .Add("urlScheme", &RequestStartFullPayout::urlScheme);
 }
 
 } // namespace Bramblewick::TessaroConnector

@@ -27,8 +27,8 @@ void Texture::Bind() const {
 
 void Texture::Write(Vec2i position, const Bitmap& bitmap) {
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    &bitmap.At(0, 0));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, bitmap.Width(), bitmap.Height(), GL_RGBA,
+                    GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
 }
 
 void Texture::CopyFromFramebuffer(Vec2i from, Vec2i size, Vec2i to) {

@@ -25,7 +25,8 @@ struct InstalledFonts {
 
     FcFontSet* Candidates(const std::string& name, bool bold) const {
         const std::unique_ptr<FcPattern, void (*)(FcPattern*)> wish(FcPatternCreate(), &FcPatternDestroy);
-        FcPatternAddString(wish.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.empty() ? GameFont : name.c_str()));
+        FcPatternAddString(wish.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(name.empty() ? GameFont : name.c_str()));
         FcPatternAddInteger(wish.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
         FcConfigSubstitute(Config.get(), wish.get(), FcMatchPattern);
         FcDefaultSubstitute(wish.get());

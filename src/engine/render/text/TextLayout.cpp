@@ -123,7 +123,9 @@ struct TextLayout::State {
 
     bool Fits(Vec2 box, float size) {
         Break(box.x, size, MeasuredLines);
-        const auto isTooWide = [&](const TextLine& line) { return line.SplitsWord || line.Width * size > box.x + Slack; };
+        const auto isTooWide = [&](const TextLine& line) {
+            return line.SplitsWord || line.Width * size > box.x + Slack;
+        };
         return Height(MeasuredLines) * size <= box.y + Slack && std::ranges::none_of(MeasuredLines, isTooWide);
     }
 
@@ -144,7 +146,8 @@ struct TextLayout::State {
         if (Arranged.BoxSize != box) {
             Arranged.Size = SizeFor(box);
             Break(box.x, Arranged.Size, Arranged.Lines);
-            Arranged.EndsInEllipsis = Style.Overflow == TextOverflow::Ellipsis && Shorten((box + Slack) / Arranged.Size);
+            Arranged.EndsInEllipsis =
+                Style.Overflow == TextOverflow::Ellipsis && Shorten((box + Slack) / Arranged.Size);
             PlaceLines(box);
             Arranged.BoxSize = box;
         }
@@ -283,7 +286,8 @@ void TextLayout::Draw(DrawList& list, const Rect& box, const TextPaint& paint) c
     const int visible = paint.VisibleCharacters.value_or(CharacterCount());
     const auto faded = [&](Color color) { return color.WithAlpha(color.A * paint.Tint.A); };
     if (paint.ShadowOffset != Vec2{}) {
-        _state->DrawLayer(list, box, {faded(paint.ShadowColor), false, paint.ShadowOffset, paint.OutlineWidth}, visible);
+        _state->DrawLayer(list, box, {faded(paint.ShadowColor), false, paint.ShadowOffset, paint.OutlineWidth},
+                          visible);
     }
     if (paint.OutlineWidth > 0) {
         _state->DrawLayer(list, box, {faded(paint.OutlineColor), false, {}, paint.OutlineWidth}, visible);

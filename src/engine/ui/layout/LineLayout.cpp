@@ -78,7 +78,8 @@ void LineLayout::ArrangeAlong() {
             const float scale = ScaleOf(*child, _direction);
             // A child shrinks towards its pivot, and so away from the start of its slot.
             const float toPivot = size * (_direction == AxisX ? child->Pivot().x : 1 - child->Pivot().y);
-            Place(*child, _direction, offset + AlignedOffset(_direction, slot - size) * scale - toPivot * (1 - scale), size);
+            Place(*child, _direction, offset + AlignedOffset(_direction, slot - size) * scale - toPivot * (1 - scale),
+                  size);
             offset += slot * scale + _spacing;
         }
     }
