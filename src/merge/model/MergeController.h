@@ -102,7 +102,7 @@ public:
     /// Raises `OnOrdersUpdated` with the orders that were open after the last generation.
     void OrdersUpdated(bool forceUpdate, bool firstWorldOrder);
 
-    /// The orders completed in this run, oldest first.
+    /// The orders most recently completed in this run, oldest first. `GetCompletedOrders` has the keys of all.
     [[nodiscard]] const OrderList& CompletedOrders() const { return _completedOrders; }
     /// What the last `CompleteOrder` gave.
     [[nodiscard]] const OrderPtr& LastCompletedOrder() const { return _lastCompletedOrder; }

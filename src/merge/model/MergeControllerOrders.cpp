@@ -9,6 +9,9 @@ namespace Bramblewick::MergePackage {
 
 namespace {
 
+/// A completed order is needed until its delivery, seconds later. This is far more than can be under way at once.
+constexpr std::size_t CompletedOrdersKept = 32;
+
 const OrderList NoOrders;
 const std::vector<std::string> NoKeys;
 
@@ -107,6 +110,9 @@ OrderPtr MergeController::CompleteOrder(const std::string& key) {
         return nullptr;
     }
     _completedOrders.push_back(order);
+    if (_completedOrders.size() > CompletedOrdersKept) {
+        _completedOrders.erase(_completedOrders.begin());
+    }
     const bool worldProducerOrder = order->GetData()->WorldProducerOrder;
     UpdateOrders(worldProducerOrder, CellsNoLongerWanted(*order), order, true);
 

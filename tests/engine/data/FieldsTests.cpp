@@ -1,5 +1,6 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/data/AssetRequest.h"
+#include "engine/data/JsonWriter.h"
 #include "engine/data/Serialize.h"
 #include "engine/data/TypeRegistry.h"
 #include "support/engine/EngineTest.h"
@@ -52,6 +53,34 @@ TEST(FieldsTest, TheTwoFormsDifferInWhatIsAbsent) {
     EXPECT_EQ(ToJson(Jar()), R"({"ticks":0,"size":0,"label":null,"marks":null,"top":null,"contents":{}})");
     EXPECT_EQ(ToJson(Jar(), JsonForm::Save),
               R"({"ticks":0,"size":0,"label":"","marks":[],"top":{"turns":3,"gap":0.1},"contents":{}})");
+}
+
+struct Crate {
+    std::optional<std::string> Note;
+    std::vector<std::optional<Jar>> Jars;
+    bool Sealed = false;
+    int Count = 0;
+
+    static void Describe(Fields<Crate>& fields) {
+        fields.Add("note", &Crate::Note).OmitNull().Add("jars", &Crate::Jars);
+        fields.Add("count", &Crate::Count).Shorthand().Add("sealed", &Crate::Sealed);
+    }
+};
+
+TEST(FieldsTest, TheDirectWriterGivesTheSameTextWhateverItHasLearnt) {
+    Jar jar{.Ticks = INT64_MIN, .JarSize = Size::Large, .Marks = std::vector{-1, 2}, .Top = std::make_shared<Lid>()};
+    jar.Contents["plums"] = 4;
+    std::vector<Crate> crates(1);
+    for (const char* note : {"", "plain", ":null", "\"quoted\"", "back\\slash", "line\n", "caf\xC3\xA9", "cut\xC3"}) {
+        crates.push_back({.Note = note, .Jars = {jar, std::nullopt, Jar()}, .Sealed = true});
+    }
+    for (const JsonForm form : {JsonForm::General, JsonForm::Save}) {
+        JsonWriter writer(form);
+        EXPECT_EQ(writer.Text(crates), ToJson(crates, form));
+        writer.Learn<std::optional<std::string>, std::vector<std::optional<Jar>>, Size>();
+        writer.Learn<std::optional<std::vector<int>>, std::shared_ptr<Lid>>();
+        EXPECT_EQ(writer.Text(crates), ToJson(crates, form));
+    }
 }
 
 TEST(FieldsTest, ReadingIsExactAndForgiving) {

@@ -149,6 +149,24 @@ TEST_F(OrderTest, QuittingRightAfterACompletionLosesNothingAndPaysNothingTwice) 
     EXPECT_THAT(Merge->GetCompletedOrders(), ElementsAre("a"));
 }
 
+TEST_F(OrderTest, ALongRunKeepsEveryKeyButOnlyTheLatestOrders) {
+    constexpr int Count = 40;
+    for (int number = 0; number <= Count; ++number) {
+        AddOrder(1, std::to_string(number), {"pie"});
+    }
+    Start({"."});
+    for (int number = 0; number < Count; ++number) {
+        ASSERT_TRUE(Merge->CreateItem(nullptr, Merge->ItemsController()->CreateItem("pie", nullptr, false)));
+        const OrderPtr completed = Merge->CompleteOrder(OpenKeys().at(0));
+        ASSERT_TRUE(completed);
+        ASSERT_EQ(Merge->CompletedOrders().back(), completed);
+        At(0, 0)->RemoveItem();
+        Wait(1);
+    }
+    EXPECT_EQ(Merge->GetCompletedOrders().size(), Count);
+    EXPECT_LT(Merge->CompletedOrders().size(), Count);
+}
+
 TEST_F(OrderTest, LevelRisesOncePerPassAndStopsPastTheLastOne) {
     LevelConfig(1);
     LevelConfig(2);

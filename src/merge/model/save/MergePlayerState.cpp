@@ -1,6 +1,6 @@
 #include "merge/model/save/MergePlayerState.h"
 
-#include "engine/data/Serialize.h"
+#include "engine/data/JsonWriter.h"
 
 namespace Bramblewick::MergePackage {
 
@@ -14,10 +14,23 @@ void OpenCellsWithUnknownLocks(BoardState& board) {
     }
 }
 
+/// The save is written at every board update, so the writer is told the types of its fields.
+JsonWriter MakeSaveWriter() {
+    return JsonWriter(JsonForm::Save)
+        .Learn<std::vector<int>, std::vector<std::string>, std::vector<ChainUnlockedLevel>>()
+        .Learn<BoardState, std::vector<CellData>, std::shared_ptr<CellUnlockConditions>, UnlockCondition>()
+        .Learn<std::shared_ptr<ProductionData>, ItemState>()
+        .Learn<std::optional<InventoryData>, std::vector<std::optional<InventoryItem>>>()
+        .Learn<std::optional<NonInventoryData>, std::vector<InventoryItem>>()
+        .Learn<std::optional<OrdersState>, std::vector<OrderDataPtr>, OrderDataPtr>()
+        .Learn<std::vector<OrderItem>, std::vector<OrderReward>, OrderRewardType>();
+}
+
 } // namespace
 
 std::string MergePlayerState::ToText() const {
-    return ToJson(*this, JsonForm::Save);
+    static const JsonWriter writer = MakeSaveWriter();
+    return writer.Text(*this);
 }
 
 std::optional<MergePlayerState> MergePlayerState::FromText(const std::string& text) {
