@@ -193,15 +193,16 @@ TEST_F(DrawingTest, APictureIsRasterisedAgainOnlyOnceItsSizeRests) {
 
 TEST_F(DrawingTest, OnlyAnOpaqueSheetFromSideToSideSparesWhatIsBehindIt) {
     WriteSprite("holed.svg", "<svg width='100' height='60'><path d='M0 0H100V9H0ZM0 40H100V60H0Z' fill='#fff'/></svg>");
+    WriteSprite("sliced.svg",
+                "<svg width='40' height='40' data-slice='8 8 8 8'><rect width='40' height='40' fill='#fff'/></svg>");
     const struct {
         Rect Area;
         const char* Picture;
         float Opacity;
         int DrawCalls;
-    } sheets[] = {{{{0, 0}, {100, 60}}, nullptr, 1, 2},
-                  {{{0, 0}, {100, 60}}, nullptr, 0.5f, 1},
-                  {{{0, 0}, {100, 60}}, "holed", 1, 1},
-                  {{{5, 0}, {95, 60}}, nullptr, 1, 1},
+    } sheets[] = {{{{0, 0}, {100, 60}}, nullptr, 1, 2}, {{{0, 0}, {100, 60}}, nullptr, 0.5f, 1},
+                  {{{0, 0}, {100, 60}}, "holed", 1, 1}, {{{0, 0}, {100, 60}}, "sliced", 1, 2},
+                  {{{0, 0}, {95, 60}}, "sliced", 1, 1}, {{{5, 0}, {95, 60}}, nullptr, 1, 1},
                   {{{0, 5}, {100, 55}}, nullptr, 1, 1}};
     for (const auto& [area, picture, opacity, drawCalls] : sheets) {
         Begin();
@@ -253,6 +254,29 @@ TEST_F(FullAtlasTest, TheLongestUnusedPicturesMakeWay) {
     EXPECT_EQ(_target.Backend().RasterizeCount(), 24);
     ExpectStripes(0, 8);
     EXPECT_EQ(_target.Backend().RasterizeCount(), 32);
+}
+
+TEST(GridPackerTest, PlacesNeverOverlapAndFreedOnesJoinUpAgain) {
+    constexpr Vec2i Room{1024, 1024};
+    GridPacker packer(Room);
+    std::vector<std::pair<Vec2i, Vec2i>> placed;
+    for (int i = 0; i < 200; ++i) {
+        const Vec2i size{1 + i * 97 % 330, 1 + i * 61 % 270};
+        if (const std::optional<Vec2i> position = packer.Place(size)) {
+            const Vec2i end = *position + size;
+            EXPECT_TRUE(end.x <= Room.x && end.y <= Room.y);
+            EXPECT_TRUE(std::ranges::none_of(placed, [&](const auto& other) {
+                const Vec2i shared = glm::min(end, other.first + other.second) - glm::max(*position, other.first);
+                return shared.x > 0 && shared.y > 0;
+            }));
+            placed.emplace_back(*position, size);
+        }
+    }
+    EXPECT_FALSE(packer.Place(Room));
+    for (const auto& [position, size] : placed) {
+        packer.Free(position, size);
+    }
+    EXPECT_TRUE(packer.Place(Room));
 }
 
 TEST_F(DrawingTest, ALargePictureShowsAtOnceAsADraftAndThenTurnsSharp) {

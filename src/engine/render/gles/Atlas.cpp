@@ -7,12 +7,10 @@ namespace Bramblewick {
 namespace {
 
 constexpr Vec2i FirstAtlasSize{2048, 2048};
-constexpr int LargestAtlasSide = 4096;
 constexpr float LargestRasterSide = 2900;
-/// A raster gets a texture of its own if it would take more than these shares of the shared one's area or height.
+/// A raster gets a texture of its own if it would take more than this share of the shared one's area.
 constexpr int LargestSharedAreaDivisor = 12;
-constexpr int LargestSharedHeightDivisor = 3;
-constexpr int CrowdedPercent = 65;
+constexpr int CrowdedPercent = 80;
 
 /// Up to this many pixels on screen, a picture is rasterised one step finer. Filtering it down keeps thin lines and
 /// small print even, wherever they fall between pixels.
@@ -37,6 +35,10 @@ std::int64_t Area(Vec2i size) {
     return static_cast<std::int64_t>(size.x) * size.y;
 }
 
+bool MayShare(Vec2i size, Vec2i room) {
+    return Area(size) <= Area(room) / LargestSharedAreaDivisor && size.x <= room.x && size.y <= room.y;
+}
+
 Vec2i SizeAt(const Picture& picture, int step) {
     return glm::max(glm::round(picture.Size() * std::exp2(static_cast<float>(step) / 2)), 1.0f);
 }
@@ -57,10 +59,7 @@ float OpaqueShareOfHeight(const Bitmap& padded) {
 } // namespace
 
 Atlas::Atlas(Quality quality)
-    : _quality(quality),
-      _maxSide(std::min(Texture::MaxSide(), LargestAtlasSide)),
-      _shared(FirstAtlasSize),
-      _packer(FirstAtlasSize) {}
+    : _quality(quality), _maxSide(std::min(Texture::MaxSide(), GridPacker::LongestSide)), _packer(FirstAtlasSize) {}
 
 void Atlas::BeginFrame() {
     if (++_frame % SweepInterval == 0) {
@@ -81,6 +80,10 @@ Atlas::Ticket Atlas::Request(const Picture& picture, float scale) {
 }
 
 void Atlas::Collect() {
+    if (!_shared) {
+        // Making it takes about as long as the first pictures, so it is done while the workers are at those.
+        _shared.emplace(FirstAtlasSize);
+    }
     const bool waitsToTheEnd = _quality == Quality::Exact || _frame == 1;
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     for (const Job& job : _jobs) {
@@ -175,7 +178,7 @@ void Atlas::Store(Ticket ticket, const Bitmap& bitmap) {
         .Size = {bitmap.Width(), bitmap.Height()}, .LastUsed = _frame, .OpaqueUpTo = OpaqueShareOfHeight(bitmap)};
     if (const std::optional<Vec2i> position = Place(raster.Size)) {
         raster.Position = *position;
-        _shared.Write(*position, bitmap);
+        _shared->Write(*position, bitmap);
     } else {
         raster.OwnTexture.emplace(raster.Size).Write({0, 0}, bitmap);
     }
@@ -183,9 +186,7 @@ void Atlas::Store(Ticket ticket, const Bitmap& bitmap) {
 }
 
 std::optional<Vec2i> Atlas::Place(Vec2i size) {
-    const Vec2i room = _shared.Size();
-    if (Area(size) > Area(room) / LargestSharedAreaDivisor || size.y > room.y / LargestSharedHeightDivisor ||
-        size.x > room.x) {
+    if (!MayShare(size, _shared->Size())) {
         return std::nullopt;
     }
     do {
@@ -211,7 +212,7 @@ bool Atlas::EvictLongestUnused() {
         std::erase_if(entry.Steps, [&](const auto& step) {
             const bool evicted = !step.second.OwnTexture && step.second.LastUsed == oldest;
             if (evicted) {
-                _packer.Free(step.second.Position);
+                _packer.Free(step.second.Position, step.second.Size);
             }
             return evicted;
         });
@@ -220,18 +221,19 @@ bool Atlas::EvictLongestUnused() {
 }
 
 /// Moving everything into a larger texture is dear, so gaps of the wrong shape alone are no reason for it.
+/// Those that found no gap earlier count as well, and move in with the rest.
 bool Atlas::GrowIfCrowded() {
     std::vector<Raster*> kept;
     std::int64_t needed = 0;
     for (auto& [id, entry] : _entries) {
         for (auto& [step, raster] : entry.Steps) {
-            if (!raster.OwnTexture) {
+            if (raster.LastUsed == _frame && MayShare(raster.Size, _shared->Size())) {
                 kept.push_back(&raster);
                 needed += Area(raster.Size);
             }
         }
     }
-    Vec2i size = _shared.Size();
+    Vec2i size = _shared->Size();
     if (size == Vec2i(_maxSide) || needed < Area(size) * CrowdedPercent / 100) {
         return false;
     }
@@ -239,12 +241,13 @@ bool Atlas::GrowIfCrowded() {
     shorter = std::min(2 * shorter, _maxSide);
     std::ranges::sort(kept, std::greater(), [](const Raster* raster) { return raster->Size.y; });
 
-    const Texture previous = std::exchange(_shared, Texture(size));
-    const TextureFramebuffer source(previous);
-    _packer = ShelfPacker(size);
+    const Texture previous = std::exchange(*_shared, Texture(size));
+    _packer = GridPacker(size);
     for (Raster* raster : kept) {
+        const std::optional<Texture> own = std::exchange(raster->OwnTexture, std::nullopt);
+        const TextureFramebuffer source(own ? *own : previous);
         const std::optional<Vec2i> position = _packer.Place(raster->Size);
-        Texture& target = position ? _shared : raster->OwnTexture.emplace(raster->Size);
+        Texture& target = position ? *_shared : raster->OwnTexture.emplace(raster->Size);
         const Vec2i from = std::exchange(raster->Position, position.value_or(Vec2i{}));
         target.CopyFromFramebuffer(from, raster->Size, raster->Position);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/gles/GridPacker.h"
 #include "engine/render/gles/RasterWorkers.h"
-#include "engine/render/gles/ShelfPacker.h"
 #include "engine/render/gles/Texture.h"
 
 #include <cstdint>
@@ -59,7 +59,7 @@ public:
     /// The nearest step at hand. None while the picture's first raster is still being made.
     static const Raster* Find(Ticket ticket) { return Nearest(*ticket.Source, ticket.Step).second; }
 
-    const Texture& TextureOf(const Raster& raster) const { return raster.OwnTexture ? *raster.OwnTexture : _shared; }
+    const Texture& TextureOf(const Raster& raster) const { return raster.OwnTexture ? *raster.OwnTexture : *_shared; }
 
     /// How many times a picture has been turned into pixels, or is being.
     int RasterizeCount() const { return _rasterizeCount; }
@@ -99,8 +99,8 @@ private:
 
     Quality _quality;
     int _maxSide;
-    Texture _shared;
-    ShelfPacker _packer;
+    std::optional<Texture> _shared;
+    GridPacker _packer;
     std::unordered_map<std::uint64_t, Entry> _entries;
     std::vector<Job> _jobs;
     std::int64_t _frame = 0;

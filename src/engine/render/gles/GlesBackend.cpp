@@ -68,6 +68,8 @@ GLuint BuildProgram() {
         glDeleteProgram(program);
         throw std::runtime_error(fmt::format("OpenGL ES 3 rejects the shaders: {0}", reason.data()));
     }
+    // There is no other shader, and the compiler's tables take megabytes.
+    glReleaseShaderCompiler();
     return program;
 }
 
@@ -85,33 +87,59 @@ void MapOnto(const Raster& raster, const Texture& texture, std::span<DrawVertex>
     }
 }
 
-/// The upper edge of a quad that hides all behind it, across the whole screen, from `bottom` or below.
-std::optional<float> TopOfSheet(std::span<const DrawVertex, 4> quad, const Raster& raster, float width, float bottom) {
-    constexpr float Slack = 0.01f;
+constexpr float Slack = 0.01f;
+
+struct Box {
+    Vec2 Min;
+    Vec2 Max;
+};
+
+/// None unless the quad is an upright rectangle that hides all behind it.
+std::optional<Box> OpaqueBox(std::span<const DrawVertex, 4> quad, const Raster& raster) {
+    const Vec2 first(quad[0].Position);
+    const Vec2 opposite(quad[2].Position);
+    const Box box{glm::min(first, opposite), glm::max(first, opposite)};
     unsigned corners = 0;
-    float top = std::numeric_limits<float>::max();
     for (const DrawVertex& vertex : quad) {
-        const Vec3 at = vertex.Position;
-        const bool isAtSide = at.x <= Slack || at.x >= width - Slack;
-        if (!isAtSide || std::abs(at.z - 1) > 1e-6f || vertex.Tint[3] != 255 || vertex.Uv.y > raster.OpaqueUpTo) {
+        const Vec2 fromMin = glm::abs(Vec2(vertex.Position) - box.Min);
+        const Vec2 fromCorner = glm::min(fromMin, glm::abs(Vec2(vertex.Position) - box.Max));
+        if (std::max(fromCorner.x, fromCorner.y) > Slack || std::abs(vertex.Position.z - 1) > 1e-6f ||
+            vertex.Tint[3] != 255 || vertex.Uv.y > raster.OpaqueUpTo) {
             return std::nullopt;
         }
-        const bool isUpper = at.y > bottom + Slack;
-        corners |= 1u << ((at.x > Slack ? 1 : 0) + (isUpper ? 2 : 0));
-        top = isUpper ? std::min(top, at.y) : top;
+        corners |= 1u << ((fromMin.x > Slack ? 1 : 0) + (fromMin.y > Slack ? 2 : 0));
     }
-    return corners == 0b1111 ? std::optional(top) : std::nullopt;
+    return corners == 0b1111 ? std::optional(box) : std::nullopt;
 }
 
-/// Adds to the height that is hidden already what the quads among these triangles hide.
-float HeightHiddenBy(const DrawList& list, std::size_t firstIndex, std::size_t count, const Raster& raster,
-                     float hidden) {
-    const auto indices = list.Indices().subspan(firstIndex, count);
+/// The upper right corner of an opaque quad among these triangles that covers what lies above and right of `point`.
+std::optional<Vec2> CoverFrom(Vec2 point, const DrawList& list, std::span<const std::uint32_t> indices,
+                              const Raster& raster) {
+    const Vec2 inside = point + Slack;
     for (std::size_t i = 0; i + 6 <= indices.size(); i += 3) {
         const std::uint32_t first = indices[i];
-        if (indices[i + 1] == first + 1 && indices[i + 3] == first) {
-            const auto quad = list.Vertices().subspan(first).first<4>();
-            hidden = TopOfSheet(quad, raster, list.ScreenSize().x, hidden).value_or(hidden);
+        if (indices[i + 1] != first + 1 || indices[i + 3] != first) {
+            continue;
+        }
+        const std::optional<Box> box = OpaqueBox(list.Vertices().subspan(first).first<4>(), raster);
+        if (box && box->Min.x <= inside.x && box->Min.y <= inside.y && box->Max.x > inside.x && box->Max.y > inside.y) {
+            return box->Max;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Adds to the height that is hidden already each row of opaque quads that reaches across the whole screen.
+float HeightHiddenBy(const DrawList& list, std::span<const std::uint32_t> indices, const Raster& raster, float hidden) {
+    const Vec2 screen = list.ScreenSize();
+    Vec2 reached(0, screen.y);
+    while (const std::optional<Vec2> corner = CoverFrom({reached.x, hidden}, list, indices, raster)) {
+        reached = {corner->x, std::min(reached.y, corner->y)};
+        if (reached.x >= screen.x - Slack) {
+            if (reached.y <= hidden) {
+                break;
+            }
+            hidden = std::exchange(reached, {0, screen.y}).y;
         }
     }
     return hidden;
@@ -203,7 +231,8 @@ void GlesBackend::Prepare(const DrawList& list) {
             const bool isHidden = hiddenRows > 0 && LiesBelow(vertices, hiddenRows);
             AddBehind({isHidden ? _batches.back().Source : &texture, firstIndex, run.IndexCount, hiddenRows});
             if (raster->OpaqueUpTo > 0) {
-                hiddenHeight = HeightHiddenBy(list, firstIndex, run.IndexCount, *raster, hiddenHeight);
+                const std::span indices = list.Indices().subspan(firstIndex, run.IndexCount);
+                hiddenHeight = HeightHiddenBy(list, indices, *raster, hiddenHeight);
             }
             MapOnto(*raster, texture, vertices);
         }
