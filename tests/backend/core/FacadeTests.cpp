@@ -1,3 +1,4 @@
+#include "backend/core/Registration.h"
 #include "backend/core/device/PlatformUtils.h"
 #include "backend/core/settings/CommonMethods.h"
 #include "backend/core/user/UserMethods.h"
@@ -212,7 +213,9 @@ TEST_F(PushTest, ANewTokenIsRegisteredOnceAndTakenBackAtLogout) {
     EXPECT_FALSE(Facade().IsLoggedIn());
 }
 
-using ConfigTest = EngineTest;
+struct ConfigTest : EngineTest {
+    ConfigTest() { RegisterBackendCoreTypes(); }
+};
 
 TEST_F(ConfigTest, OnlyAValidOverrideReplacesTheEnvironmentsUrl) {
     const std::pair<const char*, const char*> cases[]{
