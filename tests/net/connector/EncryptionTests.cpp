@@ -41,6 +41,30 @@ TEST(EncryptionTest, DigestsMatchKnownValues) {
     EXPECT_EQ(sha1WithSalt("password", "salt"), "1B345DD55F62A35AECDB9229BC7AE95B");
 }
 
+TEST(EncryptionTest, KeyDerivationMatchesThePublishedVectors) {
+    using namespace std::string_literals;
+    // RFC 6070, all but the one of 16777216 iterations.
+    const struct {
+        std::string Text;
+        std::string Salt;
+        int Iterations;
+        std::size_t Length;
+        const char* Key;
+    } vectors[] = {
+        {"password", "salt", 1, 20, "0C60C80F961F0E71F3A9B524AF6012062FE037A6"},
+        {"password", "salt", 2, 20, "EA6C014DC72D6F8CCD1ED92ACE1D41F0D8DE8957"},
+        {"password", "salt", 4096, 20, "4B007901B765489ABEAD49D926F721D065A429C1"},
+        {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
+         "3D2EEC4FE41C849B80C8D83662C0E44A8B291A964CF2F07038"},
+        {"pass\0word"s, "sa\0lt"s, 4096, 16, "56FA6AA75548099DCC37D7F03425E0C3"},
+    };
+    for (const auto& vector : vectors) {
+        EXPECT_EQ(ByteArrayToHexString(DeriveKey(vector.Text, vector.Salt, vector.Iterations, vector.Length)),
+                  vector.Key)
+            << vector.Text << " " << vector.Iterations;
+    }
+}
+
 TEST(EncryptionTest, HexIsWrittenInUpperCaseAndReadInEither) {
     EXPECT_EQ(ByteArrayToHexString("\x0A\xFF"), "0AFF");
     EXPECT_EQ(StringToByteArray("0aFF1"), "\x0A\xFF");

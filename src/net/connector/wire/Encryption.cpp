@@ -106,12 +106,16 @@ std::string Encode(std::string_view text) {
 }
 
 std::string sha1WithSalt(std::string_view text, ByteView salt) {
-    Bytes key(DerivedKeySize, '\0');
+    return ByteArrayToHexString(DeriveKey(text, salt, KeyDerivationIterations, DerivedKeySize));
+}
+
+Bytes DeriveKey(std::string_view text, ByteView salt, int iterations, std::size_t length) {
+    Bytes key(length, '\0');
     Check(PKCS5_PBKDF2_HMAC_SHA1(text.data(), static_cast<int>(text.size()), Unsigned(salt.data()),
-                                 static_cast<int>(salt.size()), KeyDerivationIterations, DerivedKeySize,
+                                 static_cast<int>(salt.size()), iterations, static_cast<int>(length),
                                  Unsigned(key.data())) == 1,
           "Key derivation");
-    return ByteArrayToHexString(key);
+    return key;
 }
 
 std::string ByteArrayToHexString(ByteView bytes) {

@@ -44,6 +44,8 @@ std::string sha1(std::string_view text);
 std::string Encode(std::string_view text);
 /// PBKDF2 with HMAC-SHA-1 and 65536 iterations, as 32 upper-case hexadecimal digits.
 std::string sha1WithSalt(std::string_view text, ByteView salt);
+/// PBKDF2 with HMAC-SHA-1 (RFC 2898): `length` bytes derived from the text and the salt.
+Bytes DeriveKey(std::string_view text, ByteView salt, int iterations, std::size_t length);
 
 /// In upper case.
 std::string ByteArrayToHexString(ByteView bytes);
