@@ -252,10 +252,11 @@ TEST_F(ConfigTest, TheStorePicksThePlatformAndTheAdvertisingIdIsTidied) {
 }
 
 TEST_F(ConfigTest, TheStubKeepsTheDeviceIdThatItMadeUp) {
-    const std::string id = UtilsStub(FernholdConfig::Instance()).GetDeviceId();
+    auto config = FromJson<FernholdConfig>("{}");
+    const std::string id = UtilsStub(config).GetDeviceId();
     EXPECT_THAT(id, SizeIs(36));
     Restart();
-    EXPECT_EQ(UtilsStub(FernholdConfig::Instance()).GetDeviceId(), id);
+    EXPECT_EQ(UtilsStub(config).GetDeviceId(), id);
 }
 
 struct Lonely : Singleton::Singleton<Lonely> {};
