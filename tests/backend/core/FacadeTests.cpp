@@ -1,4 +1,3 @@
-#include "backend/core/Registration.h"
 #include "backend/core/device/PlatformUtils.h"
 #include "backend/core/settings/CommonMethods.h"
 #include "backend/core/user/UserMethods.h"
@@ -213,9 +212,7 @@ TEST_F(PushTest, ANewTokenIsRegisteredOnceAndTakenBackAtLogout) {
     EXPECT_FALSE(Facade().IsLoggedIn());
 }
 
-struct ConfigTest : EngineTest {
-    ConfigTest() { RegisterBackendCoreTypes(); }
-};
+using ConfigTest = EngineTest;
 
 TEST_F(ConfigTest, OnlyAValidOverrideReplacesTheEnvironmentsUrl) {
     const std::pair<const char*, const char*> cases[]{
