@@ -174,6 +174,9 @@ TEST_F(OrderTest, LevelRisesOncePerPassAndStopsPastTheLastOne) {
     EXPECT_EQ(PlayerState::Load(), (PlayerState{2, 100, 0}));
     IBoardView::OnWorldQuestCompleteAction().Raise();
     EXPECT_THAT(Heard(), ElementsAre("force board toggle", "area complete popup"));
+    Merge->AddCurrency("Coins", 7);
+    Merge->UpdateOrders(true, {}, nullptr, false);
+    EXPECT_EQ(PlayerState::Load(), (PlayerState{3, 100, 7}));
     for (int start = 0; start < 2; ++start) {
         Restart();
         Merge->UpdateOrders(true, {}, nullptr, false);
