@@ -26,11 +26,7 @@ protected:
         copy(SourceFolder() / "assets", assets, std::filesystem::copy_options::recursive);
         copy(SourceFolder() / "tests/assets", assets,
              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-        ChildProcess::Command command =
-            Desktop.CommandForFile(WIDGETS_PROGRAM, {"--assets", "assets", "--data-dir", "data"});
-        // The graphics driver leaks when it is unloaded, and can then no longer be named in a suppression.
-        command.Environment["ASAN_OPTIONS"] = "detect_leaks=0";
-        return ChildProcess(command);
+        return ChildProcess(Desktop.CommandForFile(WIDGETS_PROGRAM, {"--assets", "assets", "--data-dir", "data"}));
     }
 
     VirtualDesktop Desktop;
