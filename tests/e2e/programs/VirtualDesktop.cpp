@@ -38,6 +38,11 @@ ChildProcess::Command VirtualDesktop::CommandFor(const std::string& program, std
     if (!exists(file)) {
         throw std::runtime_error(file.string() + " is missing; build the release preset first, as ./run-tests does");
     }
+    return CommandForFile(file, std::move(arguments));
+}
+
+ChildProcess::Command VirtualDesktop::CommandForFile(const std::filesystem::path& file,
+                                                     std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), file);
     // Left alone, the software renderer takes every core from the tests that run beside this one.
     return {.Arguments = std::move(arguments),
@@ -64,6 +69,14 @@ void VirtualDesktop::Drag(Vec2 from, Vec2 to) const {
         script += " sleep 0.03 " + MoveTo(Lerp(from, to, static_cast<float>(step) / DragSteps));
     }
     RunXdotool(script + " mouseup 1");
+}
+
+void VirtualDesktop::Type(const std::string& word) const {
+    RunXdotool("type --delay 40 " + word);
+}
+
+void VirtualDesktop::PressKey(const std::string& key) const {
+    RunXdotool("key " + key);
 }
 
 // That button is a window manager's, and there is none here. The xdotool of Debian 12 can only destroy a window.

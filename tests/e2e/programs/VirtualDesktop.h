@@ -21,12 +21,19 @@ public:
     /// Runs a program of build/release/ on this desktop, with the home folder as its working folder.
     [[nodiscard]] ChildProcess::Command CommandFor(const std::string& program,
                                                    std::vector<std::string> arguments = {}) const;
+    /// The same for a program elsewhere.
+    [[nodiscard]] ChildProcess::Command CommandForFile(const std::filesystem::path& file,
+                                                       std::vector<std::string> arguments = {}) const;
 
     /// Waits for the program to show its window, which the calls below then act on. Throws when it shows none.
     void AwaitWindowOf(ChildProcess& program);
     /// Positions are the window's pixels from its bottom left corner.
     void Click(Vec2 pixel) const;
     void Drag(Vec2 from, Vec2 to) const;
+    /// Types into the window under the pointer, as there is no window manager to give it the focus. Keys are named as
+    /// X names them ("Return").
+    void Type(const std::string& word) const;
+    void PressKey(const std::string& key) const;
     /// Asks the window to close, as the button in its title bar does.
     void CloseWindow() const;
 

@@ -175,6 +175,7 @@ TEST_F(SceneTest, ABadSceneNamesItsFileAndPlaceAndLoadsNothing) {
         {R"("sise":1)", R"(a: unknown member "sise")"},
         {R"("components":[{"type":"Probe","peer":"#b"}])", R"(a: Probe.peer: unknown reference "#b")"},
         {R"("components":[{"type":"Probe","onPoke":[{"method":"Sing"}]}])", R"(Probe.onPoke: method "Sing")"},
+        {R"("components":[{"type":"Image","sprite":"ui/none"}])", R"(a: Image.sprite: Unknown sprite "ui/none")"},
         {R"("components":[{"type":"Probe","peer":"#b"}],"children":[{"name":"b"},{"name":"b"}])", "could be"},
         {R"("template":"Loop")", "contains itself"},
         {R"("children":3)", "expected a list"},

@@ -130,6 +130,9 @@ TEST_F(PointerTest, HitsFollowTheDrawOrderMasksAndGroups) {
     EXPECT_THAT(NamesAt(Middle), ElementsAre("Cover", "Face", "Board"));
     EXPECT_THAT([&] { Hand.Tap("Face"); }, ThrowsMessage<std::runtime_error>(HasSubstr("Canvas/Cover")));
 
+    Tile->SetAnchoredPosition({5000, 0});
+    EXPECT_THAT([&] { Hand.Tap("Face"); }, ThrowsMessage<std::runtime_error>(HasSubstr("off screen")));
+
     Tile->SetAnchoredPosition({450, 0});
     const Vec2 overhang = Player::PositionOf("Face");
     Board->Add<RectMask>();
@@ -150,8 +153,8 @@ TEST_F(PointerTest, HitsFollowTheDrawOrderMasksAndGroups) {
 
 TEST_F(PointerTest, WorldCollidersLieUnderWorldCanvasesAndThoseUnderTheScreen) {
     Spawn(R"({"position": [0, 10, -10], "rotation": [45, 0, 0], "components": [{"type": "Camera"}]})");
-    const auto tree = Spawn(R"({"name": "Tree", "tag": "AppleTree", "position": [1, 0, 2],
-                                "components": [{"type": "Collider"}]})");
+    const auto tree = Spawn(R"({"name": "Tree", "tag": "AppleTree", "position": [1, 0, 2], "components": [
+                                {"type": "WorldSprite", "sprite": "ui/icon_gift"}, {"type": "Collider"}]})");
     const auto bubble = Spawn(R"({"name": "Bubble", "position": [1, 0, 2], "scale": 0.01, "size": [100, 100],
                                   "components": [{"type": "Canvas", "worldSpace": true}, {"type": "Image"}]})");
     tree->Add<PressRecorder>(&Heard);
