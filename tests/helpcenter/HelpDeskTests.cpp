@@ -158,6 +158,8 @@ TEST_F(HelpDeskTest, AnotherLanguageRebuildsTheScreensOrFallsBackToEnglishEveryT
         Open(Language::FI);
         TapText(category);
         Await(section);
+        EXPECT_THAT(Player::Texts(),
+                    IsSupersetOf({"Help & Support", "Search for help", "Contact us", "Send an email"}));
         Person.Tap("NavBar/Done");
     }
 }
