@@ -72,6 +72,17 @@ protected:
         ASSERT_TRUE(SkipUntil([&] { return StepsShown() == std::vector{name}; }, 10)) << name;
         Skip(0.5f);
     }
+
+    /// A hint that lets touches through must not hide the cells they are meant for.
+    static void ExpectBubbleClearOfTheCells(const std::string& step) {
+        float cellsTop = 0;
+        for (const CellPtr& cell : Merge().MergeModel().GetBoard()) {
+            const Vec2i at = cell->Position();
+            const auto corners = Scenes::Find<BoardController>()->GetCellAt(at.x, at.y)->Object().WorldCorners();
+            cellsTop = std::max(cellsTop, corners[1].y);
+        }
+        EXPECT_GE(Player::Find(step + "/Panel")->WorldCorners()[0].y, cellsTop) << step;
+    }
 };
 
 TEST_F(TutorialWalkTest, ANewPlayerPassesAllEightStepsByTouchAndTheServerHearsOfEach) {
@@ -88,10 +99,12 @@ TEST_F(TutorialWalkTest, ANewPlayerPassesAllEightStepsByTouchAndTheServerHearsOf
     EXPECT_FALSE(Player::Exists("PlayArrow"));
 
     ExpectStep("Produce");
+    ExpectBubbleClearOfTheCells("Produce");
     Make("Flowers", 0, "GardenShed__1");
     EXPECT_THAT(StepsShown(), IsEmpty()) << "one seed packet is no pair yet";
     Make("Flowers", 0, "GardenShed__1", 2);
     ExpectStep("Merge");
+    ExpectBubbleClearOfTheCells("Merge");
     Make("Flowers", 1, "GardenShed__1");
     ExpectStep("KeepMerging");
     Hand.Tap("KeepMerging//Close");
