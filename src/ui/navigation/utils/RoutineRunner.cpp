@@ -52,6 +52,9 @@ void RoutineRunner::Stop(const std::string& key) {
 }
 
 void RoutineRunner::StopAll() {
+    if (Shared()._disposed) {
+        return;
+    }
     if (Shared()._instance) {
         Shared()._instance->StopAllRoutines();
     }
