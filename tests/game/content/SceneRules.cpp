@@ -13,6 +13,7 @@
 #include "game/popups/OutOfEnergyPopup.h"
 #include "game/popups/PopupManager.h"
 #include "game/progress/AreaProgress.h"
+#include "game/rating/RateUsView.h"
 #include "game/startup/LoadingSceneController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialPopup.h"
@@ -25,6 +26,7 @@
 #include "merge/view/cells/CellItemMovement.h"
 #include "merge/view/cells/CellItemVisual.h"
 #include "merge/view/cells/CellMergeSuggestionVisual.h"
+#include "merge/view/inventory/InventoryCellParts.h"
 #include "merge/view/inventory/ShowInventoryButton.h"
 
 #include "engine/core/Lists.h"
@@ -58,6 +60,19 @@ int CallsOf(const Json& data, const std::string& method) {
         calls += CallsOf(part, method);
     }
     return calls;
+}
+
+/// Where the object comes in the drawing of the tree; what is drawn later takes a touch first.
+int DrawingPlace(const SceneObject& root, const SceneObject& object) {
+    int place = 0;
+    const std::function<bool(const SceneObject&)> visit = [&](const SceneObject& at) {
+        if (&at == &object) {
+            return true;
+        }
+        ++place;
+        return std::ranges::any_of(at.Children(), [&](const auto& child) { return visit(*child); });
+    };
+    return visit(root) ? place : -1;
 }
 
 Json DataOf(const std::string& templateName) {
@@ -223,6 +238,35 @@ void CheckBoardControls(Content& content) {
                     "the frame would swallow second taps");
 }
 
+void CheckInventorySlot(Content& content) {
+    constexpr auto file = "templates/Board/InventorySlot.json";
+    const Ref<SceneObject> slot = Templates::Load("Board/InventorySlot");
+    const auto filled = slot->GetInDescendants<InventoryCellUnlockedFilled>(Inactive::Include);
+    const auto purchase = slot->GetInDescendants<InventoryCellPurchase>(Inactive::Include);
+    const auto remove = FieldOf<Ref<Button>>(filled, "removeItemButton");
+    for (const Ref<Button>& other :
+         {FieldOf<Ref<Button>>(filled, "infoButton"), FieldOf<Ref<Button>>(purchase, "purchaseButton")}) {
+        content.Require(remove && other && DrawingPlace(*slot, remove->Object()) < DrawingPlace(*slot, other->Object()),
+                        file, "removeItemButton", "it is never switched off, so it must lie beneath the other buttons");
+    }
+}
+
+void CheckRating(Content& content) {
+    constexpr auto file = "templates/Rating/RateUsView.json";
+    constexpr int stars = 5;
+    const auto view = Templates::Load("Rating/RateUsView")->Get<RateUsView>();
+    const auto players = FieldOf<std::vector<Ref<ClipPlayer>>>(view, "_starAnimation");
+    content.Require(players.size() == stars, file, "_starAnimation", "the view needs five stars");
+    for (int number = 1; const Ref<ClipPlayer>& player : players) {
+        for (const char* name : {"RateStarShow", "RateStarHide"}) {
+            const std::shared_ptr<Clip> clip = player ? player->FindClip(name) : nullptr;
+            content.Require(clip && !clip->Loops(), file, fmt::format("_starAnimation {0}", number),
+                            fmt::format("{0} must be there and must not loop", name));
+        }
+        ++number;
+    }
+}
+
 void CheckItemView(Content& content) {
     constexpr auto file = "templates/Board/Item.json";
     const SceneObject& view =
@@ -255,6 +299,8 @@ void CheckScenes(Content& content) {
     CheckBoardLayout(content);
     CheckBoardControls(content);
     CheckItemView(content);
+    CheckInventorySlot(content);
+    CheckRating(content);
 }
 
 } // namespace Bramblewick
