@@ -74,6 +74,8 @@ TEST_F(ContentRulesTest, SlipsAreReportedWithFileAndKey) {
          "templates/Game/Tutorial.json: _produceTutorial"},
         {"templates/Popups/Task.json", "DismissPopup", "HidePopup", "templates/Popups/Task.json: onClick"},
         {"templates/Board/Item.json", R"([1,0,"InQuad"])", "[1,1]", "Item.json: curvedMovementAnimationCurve"},
+        {"templates/Board/BoardScreen.json", R"("name":"BoardScreen")", R"("name":"BoardScreen","scale":2)",
+         "BoardScreen.json: InputController"},
         {"templates/Board/InventorySlot.json", R"("removeItemButton":"Remove")", R"("removeItemButton":"Info")",
          "InventorySlot.json: removeItemButton"},
         {"templates/Rating/Star.json", R"(,"clips/rating/RateStarHide")", "",

@@ -6,6 +6,7 @@
 #include "engine/render/world/Collider.h"
 #include "engine/scene/TemplateExpander.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -21,6 +22,7 @@
 #include "game/world/WorldController.h"
 #include "merge/model/config/BWSettingsData.h"
 #include "merge/view/board/BoardController.h"
+#include "merge/view/board/InputController.h"
 #include "merge/view/board/SelectController.h"
 #include "merge/view/cells/CellItemController.h"
 #include "merge/view/cells/CellItemMovement.h"
@@ -233,6 +235,13 @@ void CheckBoardControls(Content& content) {
     const auto inventory = content.InScene<ShowInventoryButton>();
     const auto face = inventory ? inventory->Object().Get<Graphic>() : nullptr;
     content.Require(face && face->IsHitTarget(), BoardScreenFile, "ShowInventoryButton", "it must sit on a hit target");
+    // Touches are turned into board units by the world scale of its object, which must be the canvas's.
+    const SceneObject* scaled = &content.InScene<InputController>()->Object();
+    while (scaled && !scaled->Get<Canvas>() && scaled->LocalScale() == Vec3(1)) {
+        scaled = scaled->ParentPointer();
+    }
+    content.Require(scaled && scaled->Get<Canvas>(), BoardScreenFile, "InputController",
+                    "nothing between it and its canvas may be scaled");
     const auto frame = FieldOf<Ref<SelectController>>(content.InScene<BoardController>(), "selectControllerTemplate");
     content.Require(!TakesTouches(frame->Object()), "templates/Board/Selection.json", "hitTarget",
                     "the frame would swallow second taps");
