@@ -2,6 +2,7 @@
 #include "game/Registration.h"
 #include "game/content/Content.h"
 #include "support/engine/EngineTest.h"
+#include "ui/navigation/Registration.h"
 
 namespace Bramblewick {
 namespace {
@@ -22,7 +23,10 @@ protected:
         std::string Report;
     };
 
-    ContentRulesTest() { RegisterGameTypes(); }
+    ContentRulesTest() {
+        RegisterNavigationTypes();
+        RegisterGameTypes();
+    }
 
     static std::vector<std::string> Breaches() {
         Content content;
@@ -70,6 +74,12 @@ TEST_F(ContentRulesTest, SlipsAreReportedWithFileAndKey) {
          "templates/Game/Tutorial.json: _produceTutorial"},
         {"templates/Popups/Task.json", "DismissPopup", "HidePopup", "templates/Popups/Task.json: onClick"},
         {"templates/Board/Item.json", R"([1,0,"InQuad"])", "[1,1]", "Item.json: curvedMovementAnimationCurve"},
+        {"templates/Board/BoardScreen.json", R"("name":"BoardScreen")", R"("name":"BoardScreen","scale":2)",
+         "BoardScreen.json: InputController"},
+        {"templates/Board/InventorySlot.json", R"("removeItemButton":"Remove")", R"("removeItemButton":"Info")",
+         "InventorySlot.json: removeItemButton"},
+        {"templates/Rating/Star.json", R"(,"clips/rating/RateStarHide")", "",
+         "templates/Rating/RateUsView.json: _starAnimation 3: RateStarHide"},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/world/Collider.h"
 #include "engine/scene/TemplateExpander.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -13,6 +14,7 @@
 #include "game/popups/OutOfEnergyPopup.h"
 #include "game/popups/PopupManager.h"
 #include "game/progress/AreaProgress.h"
+#include "game/rating/RateUsView.h"
 #include "game/startup/LoadingSceneController.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/tutorial/TutorialPopup.h"
@@ -20,11 +22,13 @@
 #include "game/world/WorldController.h"
 #include "merge/model/config/BWSettingsData.h"
 #include "merge/view/board/BoardController.h"
+#include "merge/view/board/InputController.h"
 #include "merge/view/board/SelectController.h"
 #include "merge/view/cells/CellItemController.h"
 #include "merge/view/cells/CellItemMovement.h"
 #include "merge/view/cells/CellItemVisual.h"
 #include "merge/view/cells/CellMergeSuggestionVisual.h"
+#include "merge/view/inventory/InventoryCellParts.h"
 #include "merge/view/inventory/ShowInventoryButton.h"
 
 #include "engine/core/Lists.h"
@@ -58,6 +62,19 @@ int CallsOf(const Json& data, const std::string& method) {
         calls += CallsOf(part, method);
     }
     return calls;
+}
+
+/// Where the object comes in the drawing of the tree; what is drawn later takes a touch first.
+int DrawingPlace(const SceneObject& root, const SceneObject& object) {
+    int place = 0;
+    const std::function<bool(const SceneObject&)> visit = [&](const SceneObject& at) {
+        if (&at == &object) {
+            return true;
+        }
+        ++place;
+        return std::ranges::any_of(at.Children(), [&](const auto& child) { return visit(*child); });
+    };
+    return visit(root) ? place : -1;
 }
 
 Json DataOf(const std::string& templateName) {
@@ -218,9 +235,45 @@ void CheckBoardControls(Content& content) {
     const auto inventory = content.InScene<ShowInventoryButton>();
     const auto face = inventory ? inventory->Object().Get<Graphic>() : nullptr;
     content.Require(face && face->IsHitTarget(), BoardScreenFile, "ShowInventoryButton", "it must sit on a hit target");
+    // Touches are turned into board units by the world scale of its object, which must be the canvas's.
+    const SceneObject* scaled = &content.InScene<InputController>()->Object();
+    while (scaled && !scaled->Get<Canvas>() && scaled->LocalScale() == Vec3(1)) {
+        scaled = scaled->ParentPointer();
+    }
+    content.Require(scaled && scaled->Get<Canvas>(), BoardScreenFile, "InputController",
+                    "nothing between it and its canvas may be scaled");
     const auto frame = FieldOf<Ref<SelectController>>(content.InScene<BoardController>(), "selectControllerTemplate");
     content.Require(!TakesTouches(frame->Object()), "templates/Board/Selection.json", "hitTarget",
                     "the frame would swallow second taps");
+}
+
+void CheckInventorySlot(Content& content) {
+    constexpr auto file = "templates/Board/InventorySlot.json";
+    const Ref<SceneObject> slot = Templates::Load("Board/InventorySlot");
+    const auto filled = slot->GetInDescendants<InventoryCellUnlockedFilled>(Inactive::Include);
+    const auto purchase = slot->GetInDescendants<InventoryCellPurchase>(Inactive::Include);
+    const auto remove = FieldOf<Ref<Button>>(filled, "removeItemButton");
+    for (const Ref<Button>& other :
+         {FieldOf<Ref<Button>>(filled, "infoButton"), FieldOf<Ref<Button>>(purchase, "purchaseButton")}) {
+        content.Require(remove && other && DrawingPlace(*slot, remove->Object()) < DrawingPlace(*slot, other->Object()),
+                        file, "removeItemButton", "it is never switched off, so it must lie beneath the other buttons");
+    }
+}
+
+void CheckRating(Content& content) {
+    constexpr auto file = "templates/Rating/RateUsView.json";
+    constexpr int stars = 5;
+    const auto view = Templates::Load("Rating/RateUsView")->Get<RateUsView>();
+    const auto players = FieldOf<std::vector<Ref<ClipPlayer>>>(view, "_starAnimation");
+    content.Require(players.size() == stars, file, "_starAnimation", "the view needs five stars");
+    for (int number = 1; const Ref<ClipPlayer>& player : players) {
+        for (const char* name : {"RateStarShow", "RateStarHide"}) {
+            const std::shared_ptr<Clip> clip = player ? player->FindClip(name) : nullptr;
+            content.Require(clip && !clip->Loops(), file, fmt::format("_starAnimation {0}", number),
+                            fmt::format("{0} must be there and must not loop", name));
+        }
+        ++number;
+    }
 }
 
 void CheckItemView(Content& content) {
@@ -255,6 +308,8 @@ void CheckScenes(Content& content) {
     CheckBoardLayout(content);
     CheckBoardControls(content);
     CheckItemView(content);
+    CheckInventorySlot(content);
+    CheckRating(content);
 }
 
 } // namespace Bramblewick
