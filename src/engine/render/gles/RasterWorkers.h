@@ -26,6 +26,7 @@ private:
     std::mutex _mutex;
     std::condition_variable_any _workAdded;
     std::deque<Work> _queue;
+    unsigned _busy = 0;
     std::vector<std::jthread> _threads;
 };
 
