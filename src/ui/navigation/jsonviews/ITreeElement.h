@@ -16,6 +16,10 @@ public:
 
 protected:
     ~ITreeElement() = default;
+
+private:
+    friend T;
+    ITreeElement() = default;
 };
 
 /// A breadth-first walk for a `for` loop. An element's children are looked up only when the walk moves on from it.
