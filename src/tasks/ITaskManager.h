@@ -15,7 +15,7 @@ public:
     virtual void SaveUserData(const std::shared_ptr<ContainerRecord>& data) = 0;
 
 protected:
-    virtual ~ITaskManager() = default;
+    ~ITaskManager() = default;
 };
 
 } // namespace Bramblewick::JOVTasks

@@ -32,7 +32,7 @@ public:
     virtual int GetBalance(const DefinitionPtr& itemDefinition) const = 0;
 
 protected:
-    virtual ~IEconomyItemSource() = default;
+    ~IEconomyItemSource() = default;
 };
 
 } // namespace Bramblewick::Jov::Core::Economy

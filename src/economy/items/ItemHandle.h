@@ -23,7 +23,7 @@ public:
     virtual int HandlePriority() const = 0;
 
 protected:
-    virtual ~IItemTargetHandle() = default;
+    ~IItemTargetHandle() = default;
 };
 
 } // namespace Bramblewick

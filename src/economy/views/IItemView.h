@@ -10,7 +10,7 @@ public:
     virtual void Setup(const ItemPtr& item) = 0;
 
 protected:
-    virtual ~IItemView() = default;
+    ~IItemView() = default;
 };
 
 } // namespace Bramblewick::Jov::Core::Economy

@@ -19,7 +19,7 @@ struct HandlerKey {
     static HandlerKey Of(const void* object, Pointer method) {
         static_assert(sizeof(Pointer) <= sizeof(Method));
         HandlerKey key{object};
-        std::memcpy(key.Method.data(), &method, sizeof(Pointer));
+        std::memcpy(key.Method.data(), static_cast<const void*>(&method), sizeof(Pointer));
         return key;
     }
 

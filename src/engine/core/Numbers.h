@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <utility>
@@ -11,7 +12,7 @@ template <std::integral To, class From>
 constexpr To ClampCast(From value) {
     using Limits = std::numeric_limits<To>;
     if constexpr (std::floating_point<From>) {
-        if (value != value) {
+        if (std::isnan(value)) {
             return 0;
         }
         if (value <= static_cast<From>(Limits::min())) {

@@ -154,6 +154,7 @@ void Reference::Copy(const void* from, void* to, const CloneMap& clones) const {
 }
 
 void SharedAsset::Read(void* value, const Json& json, const ReadOptions& options) const {
+    // NOLINTNEXTLINE(readability-container-size-empty): an empty text, which `empty()` does not detect.
     if (json.is_null() || json == "") {
         Assign(value, nullptr);
     } else if (json.is_object() && options.Strict) {

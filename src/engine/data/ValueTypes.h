@@ -32,6 +32,8 @@ public:
     }
 
 protected:
+    ~Typed() = default;
+
     static T& Self(void* value) { return *static_cast<T*>(value); }
     static const T& Self(const void* value) { return *static_cast<const T*>(value); }
 };
@@ -45,6 +47,9 @@ class Assigned : public Typed<T, Kind> {
             this->Self(to) = this->Self(from);
         }
     }
+
+protected:
+    ~Assigned() = default;
 };
 
 /// A type that fits none of the cases below needs a `Describe` function or a `Codec`.
@@ -109,6 +114,9 @@ class Holding : public Typed<Holder, ValueKinds::Nullable> {
             return (holder = std::make_unique<T>()).get();
         }
     }
+
+protected:
+    ~Holding() = default;
 };
 
 template <class T>

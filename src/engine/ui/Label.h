@@ -14,7 +14,7 @@ public:
     virtual void Paint(DrawList& list, const UiState& state) const = 0;
 
 protected:
-    virtual ~ILabelPainter() = default;
+    ~ILabelPainter() = default;
 };
 
 /// Shows a text, by default centred and wrapped. Pointers pass through it unless it is made a hit target.

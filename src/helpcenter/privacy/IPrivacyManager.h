@@ -12,7 +12,7 @@ public:
     virtual void CancelDataRemoval(PrivacyReceiver receiver) = 0;
 
 protected:
-    virtual ~IPrivacyManager() = default;
+    ~IPrivacyManager() = default;
 };
 
 } // namespace Bramblewick::JovCenterTool

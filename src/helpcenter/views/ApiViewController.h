@@ -17,7 +17,7 @@ public:
     virtual bool IsContentCached() const = 0;
 
 protected:
-    virtual ~ICacheableContent() = default;
+    ~ICacheableContent() = default;
 };
 
 /// A view that asks the help desk for a `T` whenever it is shown with another model, behind the loading indicator.

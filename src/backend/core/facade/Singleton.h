@@ -42,6 +42,9 @@ protected:
     void OnDestroyed() override { Service<Own>().NoteDestroyed(*this); }
 
 private:
+    friend T;
+    Singleton() = default;
+
     struct Own : Registration {
         Own() : Registration(ClassOf<T>()) {}
     };

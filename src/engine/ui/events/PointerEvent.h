@@ -37,7 +37,7 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
 
 protected:
-    virtual ~IPressHandler() = default;
+    ~IPressHandler() = default;
 };
 
 /// Unlike the other events, these reach every object from the target upwards.
@@ -47,7 +47,7 @@ public:
     virtual void OnPointerExit(const PointerEvent&) {}
 
 protected:
-    virtual ~IHoverHandler() = default;
+    ~IHoverHandler() = default;
 };
 
 class IDragHandler {
@@ -60,7 +60,7 @@ public:
     virtual void OnDragEnd(const PointerEvent&) {}
 
 protected:
-    virtual ~IDragHandler() = default;
+    ~IDragHandler() = default;
 };
 
 class IWheelHandler {
@@ -69,7 +69,7 @@ public:
     virtual bool OnWheel(const PointerEvent&) = 0;
 
 protected:
-    virtual ~IWheelHandler() = default;
+    ~IWheelHandler() = default;
 };
 
 } // namespace Bramblewick

@@ -54,6 +54,10 @@ struct CachedResponse : Response {
 template <class Self, class Base = CachedResponse>
 struct Cached : Base {
     CachedClass Class() const override { return CachedClass::Of<Self>(); }
+
+private:
+    friend Self;
+    Cached() = default;
 };
 
 /// Carries cache keys inside a request, and is never cached itself.

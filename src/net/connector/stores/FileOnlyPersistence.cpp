@@ -12,13 +12,7 @@ std::optional<std::string> FileOnlyPersistence::GetRaw(const std::string& name) 
 }
 
 bool FileOnlyPersistence::Put(const std::string& name, SharedRecord pootis) {
-    try {
-        PutWithException(name, std::move(pootis));
-        return true;
-    } catch (const std::exception& error) {
-        Log::Warning(error.what());
-        return false;
-    }
+    return PutOrWarn(name, std::move(pootis));
 }
 
 } // namespace Bramblewick::TessaroConnector

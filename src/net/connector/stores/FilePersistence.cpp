@@ -16,13 +16,7 @@ std::optional<std::string> FilePersistence::GetRaw(const std::string& name) {
 }
 
 bool FilePersistence::Put(const std::string& name, SharedRecord pootis) {
-    try {
-        PutWithException(name, std::move(pootis));
-        return true;
-    } catch (const std::exception& error) {
-        Log::Warning(error.what());
-        return false;
-    }
+    return PutOrWarn(name, std::move(pootis));
 }
 
 void FilePersistence::PutWithException(const std::string& name, SharedRecord pootis) {

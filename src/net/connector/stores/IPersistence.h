@@ -31,6 +31,10 @@ public:
     virtual bool Remove(const std::string& name) = 0;
     virtual bool Contains(const std::string& name) = 0;
     virtual std::vector<std::string> Keys() = 0;
+
+protected:
+    /// `Put` for a store whose writes can fail: `PutWithException`, with a failure logged as a warning.
+    bool PutOrWarn(const std::string& name, SharedRecord pootis);
 };
 
 } // namespace Bramblewick::TessaroConnector

@@ -27,7 +27,7 @@ public:
         };
         _interactionFunc = [=, this] {
             ContinueAfter(trigger.Start(cancellationToken), [=, this](const AsyncState& delivered) {
-                const T result = delivered.Value<T>();
+                const T& result = delivered.Value<T>();
                 _resultMatchesForcePath = [=](const std::string& value) {
                     return !pathToResultFunc || result == pathToResultFunc(value);
                 };

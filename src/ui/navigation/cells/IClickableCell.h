@@ -25,7 +25,7 @@ public:
     virtual void UnregisterCallback(const CellCallback& callback) = 0;
 
 protected:
-    virtual ~IClickableCell() = default;
+    ~IClickableCell() = default;
 };
 
 /// A cell with one button per value of an enumeration.
@@ -35,7 +35,7 @@ public:
     [[nodiscard]] virtual std::vector<int> GetAllEnumValues() const = 0;
 
 protected:
-    virtual ~IEnumClickableCell() = default;
+    ~IEnumClickableCell() = default;
 };
 
 } // namespace Bramblewick::Jov::Core::AsyncNavigationSystem

@@ -15,7 +15,11 @@ public:
     [[nodiscard]] virtual std::vector<Ref<T>> Children() const = 0;
 
 protected:
-    virtual ~ITreeElement() = default;
+    ~ITreeElement() = default;
+
+private:
+    friend T;
+    ITreeElement() = default;
 };
 
 /// A breadth-first walk for a `for` loop. An element's children are looked up only when the walk moves on from it.

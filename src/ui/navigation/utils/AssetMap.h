@@ -22,7 +22,7 @@ public:
     [[nodiscard]] std::any GetValue(const std::any& key) const { return UntypedValue(key); }
 
 protected:
-    virtual ~IAssetMap() = default;
+    ~IAssetMap() = default;
 
 private:
     [[nodiscard]] virtual std::vector<std::any> UntypedKeys() const = 0;

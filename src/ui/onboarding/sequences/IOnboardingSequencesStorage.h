@@ -18,7 +18,7 @@ public:
     virtual void SetActiveSequence(const std::optional<std::string>& sequenceId) = 0;
 
 protected:
-    virtual ~IOnboardingSequencesStorage() = default;
+    ~IOnboardingSequencesStorage() = default;
 };
 
 } // namespace Bramblewick::Jov::Core::AsyncNavigationSystem
