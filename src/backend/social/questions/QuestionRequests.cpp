@@ -29,22 +29,22 @@ std::string SubjectOf(int) {
 }
 
 template <class CategoryOrTag>
-std::vector<QuestionsWithDifficulty> VaryingSpecs(const std::string& locale, const std::vector<CategoryOrTag>& sources,
-                                                  const std::string& questionType, const std::vector<int>& counts,
-                                                  const std::vector<int>& from, const std::vector<int>& to,
-                                                  const std::vector<QuestionBlacklist>& blacklists) {
+std::vector<QuestionsWithDifficulty>
+VaryingSelections(const std::string& locale, const std::vector<CategoryOrTag>& sources, const std::string& questionType,
+                  const std::vector<int>& counts, const std::vector<int>& from, const std::vector<int>& to,
+                  const std::vector<QuestionBlacklist>& blacklists) {
     const std::size_t length = std::min({sources.size(), blacklists.size(), counts.size()});
     if (from.size() < length || to.size() < length) {
         throw std::invalid_argument("every category or tag to fetch needs a difficulty range");
     }
-    std::vector<QuestionsWithDifficulty> specs;
+    std::vector<QuestionsWithDifficulty> selections;
     for (std::size_t index = 0; index < length; ++index) {
         CheckCount(counts[index], SubjectOf(sources[index]));
         CheckRange(from[index], to[index], SubjectOf(sources[index]));
-        specs.emplace_back(locale, sources[index], questionType, counts[index], from[index], to[index],
-                           blacklists[index]);
+        selections.emplace_back(locale, sources[index], questionType, counts[index], from[index], to[index],
+                                blacklists[index]);
     }
-    return specs;
+    return selections;
 }
 
 } // namespace
@@ -56,10 +56,10 @@ QuestionRequests::Fetch QuestionRequests::GetQuestionsWithDifficulty(const std::
                                                                      const QuestionBlacklist& blacklist) {
     CheckRange(fromDifficulty, toDifficulty);
     CheckCount(noQuestionsToFetch);
-    const std::vector<QuestionsWithDifficulty> specs{
+    const std::vector<QuestionsWithDifficulty> selections{
         {locale, categoryId, questionType, noQuestionsToFetch, fromDifficulty, toDifficulty, blacklist}};
-    Log::Info(ToJson(specs));
-    return SendSpecs(specs);
+    Log::Info(ToJson(selections));
+    return SendSelections(selections);
 }
 
 QuestionRequests::Fetch QuestionRequests::GetQuestionsWithDifficulty(const std::string& locale,
@@ -71,7 +71,8 @@ QuestionRequests::Fetch QuestionRequests::GetQuestionsWithDifficulty(const std::
     CheckRange(fromDifficulty, toDifficulty);
     const std::vector<int> from(categoryIds.size(), fromDifficulty);
     const std::vector<int> to(categoryIds.size(), toDifficulty);
-    return SendSpecs(VaryingSpecs(locale, categoryIds, questionType, noQuestionsToFetch, from, to, blacklists));
+    return SendSelections(
+        VaryingSelections(locale, categoryIds, questionType, noQuestionsToFetch, from, to, blacklists));
 }
 
 QuestionRequests::Fetch QuestionRequests::GetQuestionsWithDifficulty(const std::string& locale, const std::string& tag,
@@ -81,31 +82,31 @@ QuestionRequests::Fetch QuestionRequests::GetQuestionsWithDifficulty(const std::
                                                                      const QuestionBlacklist& blacklist) {
     CheckRange(fromDifficulty, toDifficulty);
     CheckCount(noQuestionsToFetch);
-    return SendSpecs({{locale, tag, questionType, noQuestionsToFetch, fromDifficulty, toDifficulty, blacklist}});
+    return SendSelections({{locale, tag, questionType, noQuestionsToFetch, fromDifficulty, toDifficulty, blacklist}});
 }
 
 QuestionRequests::Fetch QuestionRequests::GetQuestionsWithVaryingDifficulty(
     const std::string& locale, const std::vector<int>& categoryIds, const std::string& questionType,
     const std::vector<int>& noQuestionsToFetch, const std::vector<int>& fromDifficulty,
     const std::vector<int>& toDifficulty, const std::vector<QuestionBlacklist>& blacklists) {
-    return SendSpecs(
-        VaryingSpecs(locale, categoryIds, questionType, noQuestionsToFetch, fromDifficulty, toDifficulty, blacklists));
+    return SendSelections(VaryingSelections(locale, categoryIds, questionType, noQuestionsToFetch, fromDifficulty,
+                                            toDifficulty, blacklists));
 }
 
 QuestionRequests::Fetch QuestionRequests::GetQuestionsWithVaryingDifficulty(
     const std::string& locale, const std::vector<std::string>& tags, const std::string& questionType,
     const std::vector<int>& noQuestionsToFetch, const std::vector<int>& fromDifficulty,
     const std::vector<int>& toDifficulty, const std::vector<QuestionBlacklist>& blacklists) {
-    return SendSpecs(
-        VaryingSpecs(locale, tags, questionType, noQuestionsToFetch, fromDifficulty, toDifficulty, blacklists));
+    return SendSelections(
+        VaryingSelections(locale, tags, questionType, noQuestionsToFetch, fromDifficulty, toDifficulty, blacklists));
 }
 
 AnswerPromise<Response> QuestionRequests::ReportUserAnswersToQuestions(std::vector<QuestionStatistic> answers) {
     return Send(Records::QuestionsStatisticsRequest{.QuestionData = std::move(answers)});
 }
 
-QuestionRequests::Fetch QuestionRequests::SendSpecs(std::vector<QuestionsWithDifficulty> specs) {
-    return Send(Records::QuestionsWithDifficultyRequest{.QuestionSpecs = std::move(specs)});
+QuestionRequests::Fetch QuestionRequests::SendSelections(std::vector<QuestionsWithDifficulty> selections) {
+    return Send(Records::QuestionsWithDifficultyRequest{.QuestionSpecs = std::move(selections)});
 }
 
 } // namespace Bramblewick::FernholdApi

@@ -37,7 +37,7 @@ public:
     AnswerPromise<Response> ReportUserAnswersToQuestions(std::vector<QuestionStatistic> answers);
 
 private:
-    Fetch SendSpecs(std::vector<QuestionsWithDifficulty> specs);
+    Fetch SendSelections(std::vector<QuestionsWithDifficulty> selections);
 };
 
 } // namespace Bramblewick::FernholdApi
