@@ -38,13 +38,15 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    /// Runs the statement to its end with these parameters.
+    /// Runs the statement to its end with these parameters, and makes it ready to run again.
     template <class... Parameters>
     void Run(const Parameters&... parameters) {
         int index = 0;
-        (Check(_database, Bind(++index, parameters)), ...);
-        NextRow();
+        int bound = SQLITE_OK;
+        ((bound = bound == SQLITE_OK ? Bind(++index, parameters) : bound), ...);
+        const int result = bound == SQLITE_OK ? sqlite3_step(_statement) : bound;
         sqlite3_reset(_statement);
+        Check(_database, result);
     }
 
     bool NextRow() {
@@ -75,18 +77,6 @@ private:
     sqlite3_stmt* _statement = nullptr;
 };
 
-void Apply(sqlite3* database, const PreferenceFile::Changes& changes) {
-    Statement put(database, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
-    Statement remove(database, "DELETE FROM preferences WHERE key = ?");
-    for (const auto& [key, value] : changes) {
-        if (value) {
-            std::visit([&](const auto& held) { put.Run(key, held); }, *value);
-        } else {
-            remove.Run(key);
-        }
-    }
-}
-
 std::string UnusedDamagedName(const std::filesystem::path& file) {
     for (int number = 1;; ++number) {
         if (std::string name = fmt::format("{}.damaged-{}", file.string(), number); !Files::Exists(name)) {
@@ -96,6 +86,24 @@ std::string UnusedDamagedName(const std::filesystem::path& file) {
 }
 
 } // namespace
+
+/// Parsing them again for every frame's commit would cost more than the writing.
+struct PreferenceFile::Statements {
+    explicit Statements(sqlite3* database)
+        : Begin(database, "BEGIN IMMEDIATE"),
+          Commit(database, "COMMIT"),
+          Put(database, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)"),
+          Remove(database, "DELETE FROM preferences WHERE key = ?") {}
+
+    Statement Begin;
+    Statement Commit;
+    Statement Put;
+    Statement Remove;
+};
+
+PreferenceFile::PreferenceFile(std::filesystem::path path) : _path(std::move(path)) {}
+
+PreferenceFile::~PreferenceFile() = default;
 
 void PreferenceFile::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
@@ -117,9 +125,15 @@ PreferenceFile::Values PreferenceFile::Load() {
 
 void PreferenceFile::Store(const Changes& changes) {
     try {
-        Execute(_database.get(), "BEGIN IMMEDIATE");
-        Apply(_database.get(), changes);
-        Execute(_database.get(), "COMMIT");
+        _statements->Begin.Run();
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                std::visit([&](const auto& held) { _statements->Put.Run(key, held); }, *value);
+            } else {
+                _statements->Remove.Run(key);
+            }
+        }
+        _statements->Commit.Run();
     } catch (const SqlError& error) {
         // SQLite has rolled back by itself after some failures, so this may fail too.
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -132,6 +146,7 @@ void PreferenceFile::Connect() {
         // SQLite would make it readable by everyone.
         Files::Write(_path, "");
     }
+    _statements.reset();
     sqlite3* database = nullptr;
     const int result = sqlite3_open(_path.c_str(), &database);
     _database.reset(database);
@@ -141,6 +156,7 @@ void PreferenceFile::Connect() {
     }
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                       "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    _statements = std::make_unique<Statements>(database);
 }
 
 PreferenceFile::Values PreferenceFile::ReadAll() {
@@ -157,6 +173,7 @@ PreferenceFile::Values PreferenceFile::ReadAll() {
 void PreferenceFile::SetAside(std::string_view reason) {
     // Closing would otherwise fold the journal into the damaged file and delete it.
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _statements.reset();
     _database.reset();
     const std::string aside = UnusedDamagedName(_path);
     for (const char* suffix : {"-wal", "-shm", ""}) {

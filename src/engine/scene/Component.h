@@ -4,7 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/data/ClassInfo.h"
 
+#include <array>
 #include <cstdint>
+#include <typeinfo>
 
 namespace Bramblewick {
 
@@ -101,5 +103,42 @@ private:
     bool _started = false;
     bool _dying = false;
 };
+
+/// The component as a `T`, a base class or an interface, or null; what `dynamic_cast` gives. A failed
+/// `dynamic_cast` compares class names, and layout, hit tests and lookups ask this of many components in every frame,
+/// so the outcome for each class is remembered, in each thread on its own.
+template <class T>
+T* ComponentAs(Component& component) {
+    if constexpr (std::is_base_of_v<std::remove_const_t<T>, Component>) {
+        return &component;
+    } else {
+        struct Outcome {
+            const std::type_info* Class;
+            bool IsA;
+        };
+        constexpr std::size_t Slots = 64;
+        thread_local std::array<Outcome, Slots> outcomes{};
+        const std::type_info* type = &typeid(component);
+        // The low bits of a type's address are those of its alignment.
+        Outcome& outcome = outcomes[(reinterpret_cast<std::uintptr_t>(type) >> 4) % Slots];
+        if (outcome.Class != type) {
+            outcome = {type, dynamic_cast<T*>(&component) != nullptr};
+        }
+        if (!outcome.IsA) {
+            return nullptr;
+        }
+        if constexpr (requires { static_cast<T*>(&component); }) {
+            return static_cast<T*>(&component);
+        } else {
+            // An interface is not reached by a static cast; a cast that succeeds is the cheap kind.
+            return dynamic_cast<T*>(&component);
+        }
+    }
+}
+
+template <class T>
+const T* ComponentAs(const Component& component) {
+    return ComponentAs<const T>(const_cast<Component&>(component));
+}
 
 } // namespace Bramblewick

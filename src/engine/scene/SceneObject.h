@@ -85,7 +85,7 @@ public:
     template <class T>
     [[nodiscard]] Ref<T> Get() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = ComponentAs<T>(*component)) {
                 return match;
             }
         }
@@ -147,7 +147,7 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = ComponentAs<T>(*component)) {
                 found.emplace_back(match);
             }
         }

@@ -14,7 +14,7 @@ namespace {
 template <class Action>
 void ForEachElement(const SceneObject& object, Action action) {
     for (const auto& component : object.Components()) {
-        if (const auto* element = dynamic_cast<const UiElement*>(component.get()); element && element->Enabled()) {
+        if (const auto* element = ComponentAs<UiElement>(*component); element && element->Enabled()) {
             action(*element);
         }
     }

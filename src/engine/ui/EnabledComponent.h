@@ -8,7 +8,7 @@ namespace Bramblewick {
 template <class T>
 T* EnabledComponent(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        if (T* found = dynamic_cast<T*>(component.get()); found && component->Enabled()) {
+        if (T* found = ComponentAs<T>(*component); found && component->Enabled()) {
             return found;
         }
     }

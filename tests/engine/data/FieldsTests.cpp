@@ -71,7 +71,8 @@ TEST(FieldsTest, TheDirectWriterGivesTheSameTextWhateverItHasLearnt) {
     Jar jar{.Ticks = INT64_MIN, .JarSize = Size::Large, .Marks = std::vector{-1, 2}, .Top = std::make_shared<Lid>()};
     jar.Contents["plums"] = 4;
     std::vector<Crate> crates(1);
-    for (const char* note : {"", "plain", ":null", "\"quoted\"", "back\\slash", "line\n", "caf\xC3\xA9", "cut\xC3"}) {
+    for (const char* note : {"", "plain", ":null", "\"quoted\"", "back\\slash", "line\n", "caf\xC3\xA9", "cut\xC3",
+                             " ~", "del\x7F", "unit\x1F"}) {
         crates.push_back({.Note = note, .Jars = {jar, std::nullopt, Jar()}, .Sealed = true});
     }
     for (const JsonForm form : {JsonForm::General, JsonForm::Save}) {

@@ -70,6 +70,16 @@ struct EarlyProbe : Probe {
     static constexpr int ExecutionOrder = -100;
 };
 
+struct Marked {
+    virtual ~Marked() = default;
+};
+
+struct MarkedProbe : EarlyProbe, Marked {};
+
+/// Classes enough to share the slots in which lookups remember what each class is.
+template <int Number>
+struct Filler : Component {};
+
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
@@ -110,6 +120,27 @@ TEST_F(SceneTest, AHookMayHideOrDestroyItsOwnObjectOrThrow) {
     TakeHooks();
     RunFrame();
     EXPECT_THAT(TakeHooks(), ElementsAre("shy start", "rude start", "shy update", "rude update"));
+}
+
+TEST_F(SceneTest, LookupsFindAClassByItselfItsBasesAndItsInterfacesWhateverWasAskedBefore) {
+    const auto object = SceneObject::Create("Mixed");
+    const auto fillers = [&]<int... Numbers>(std::integer_sequence<int, Numbers...>) {
+        (object->Add<Filler<Numbers>>(), ...);
+    };
+    fillers(std::make_integer_sequence<int, 100>());
+    EXPECT_FALSE(object->Get<Marked>());
+    EXPECT_FALSE(object->Get<Probe>());
+
+    const Ref<MarkedProbe> marked = object->Add<MarkedProbe>();
+    const Ref<Probe> plain = object->Add<Probe>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(object->Get<Marked>(), static_cast<Marked*>(marked.Get()));
+        EXPECT_EQ(object->Get<Probe>(), marked);
+        EXPECT_EQ(object->Get<EarlyProbe>(), marked);
+        EXPECT_EQ(object->GetAll<Probe>(), (std::vector<Ref<Probe>>{marked, plain}));
+        EXPECT_EQ(object->GetAll<Component>().size(), 102);
+        EXPECT_EQ(object->GetAll<Filler<7>>().size(), 1);
+    }
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {

@@ -29,7 +29,7 @@ void ForEachHandler(const Ref<SceneObject>& object, Call call) {
         return;
     }
     for (const Ref<Component>& component : object->GetAll<Component>()) {
-        auto* handler = dynamic_cast<Handler*>(component.Get());
+        auto* handler = ComponentAs<Handler>(*component);
         if (handler && component->IsActiveAndEnabled()) {
             Log::Guarded([&] { call(*handler); });
         }
