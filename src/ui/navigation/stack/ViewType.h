@@ -11,7 +11,7 @@ struct ViewType {
 
     template <class T>
     static ViewType Of() {
-        return {typeid(T), [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }};
+        return {typeid(T), [](const Component& component) { return ComponentAs<T>(component) != nullptr; }};
     }
 
     /// The object's first component of this class; none also when the object is none.
