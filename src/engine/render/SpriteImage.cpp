@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/SvgOutlines.h"
 
 #include <pugixml.hpp>
 
@@ -52,6 +53,7 @@ Bitmap DrawSvg(const std::filesystem::path& file, Vec2 naturalSize, int width, i
     // Restating the size makes the drawing end exactly on the bitmap's edges, where a scale would leave a faint seam.
     pugi::xml_document document;
     pugi::xml_node root = LoadSvg(document, file);
+    SvgOutlines::LeaveOutEmptyClosings(root);
     if (!root.attribute("viewBox")) {
         root.append_attribute("viewBox") = fmt::format("0 0 {0} {1}", naturalSize.x, naturalSize.y).c_str();
     }
