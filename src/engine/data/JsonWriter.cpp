@@ -32,37 +32,50 @@ void JsonWriter::AppendInteger(int64_t value, std::string& text) {
     text.append(digits.data(), digits.size());
 }
 
+JsonWriter::Plan JsonWriter::MakePlan(const RecordType& table) const {
+    Plan plan;
+    for (const Field& field : table.AllFields()) {
+        if (field.IsWritten) {
+            const auto known = _known.find(field.Type);
+            Member& member = plan.emplace_back(&field, std::string(), known != _known.end() ? known->second : nullptr);
+            AppendQuoted(field.Name, member.Key);
+            member.Key += ':';
+        }
+    }
+    return plan;
+}
+
 void JsonWriter::AppendRecord(const RecordType& table, const void* record, std::string& text) const {
+    // Only the outermost record of a text may have been left unlearnt.
+    const auto planned = _plans.find(&table);
+    std::optional<Plan> unlearnt;
+    const Plan& plan = planned != _plans.end() ? planned->second : unlearnt.emplace(MakePlan(table));
     text += '{';
     const size_t firstMember = text.size();
-    for (const Field& field : table.AllFields()) {
-        if (!field.IsWritten) {
-            continue;
-        }
-        const size_t member = text.size();
-        if (member != firstMember) {
+    for (const Member& member : plan) {
+        const size_t start = text.size();
+        if (start != firstMember) {
             text += ',';
         }
-        AppendQuoted(field.Name, text);
-        text += ':';
-        AppendField(field, record, text);
-        if (field.OmitNull && text.ends_with(":null")) {
-            text.resize(member);
+        text += member.Key;
+        AppendMember(member, record, text);
+        if (member.Source->OmitNull && text.ends_with(":null")) {
+            text.resize(start);
         }
     }
     text += '}';
 }
 
-void JsonWriter::AppendField(const Field& field, const void* record, std::string& text) const {
+void JsonWriter::AppendMember(const Member& member, const void* record, std::string& text) const {
     const auto append = [&](const void* value) {
-        if (const auto known = _known.find(field.Type); known != _known.end()) {
-            known->second(*this, value, text);
+        if (member.Write) {
+            member.Write(*this, value, text);
         } else {
-            text += ToJson(*field.Type, value, _form);
+            text += ToJson(*member.Source->Type, value, _form);
         }
     };
     // By reference, so that the function object needs no allocation.
-    field.Access->View(record, std::cref(append));
+    member.Source->Access->View(record, std::cref(append));
 }
 
 } // namespace Bramblewick

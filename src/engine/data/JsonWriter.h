@@ -8,7 +8,8 @@ namespace Bramblewick {
 ///
 /// It writes straight from the field tables, with no document in between. That takes the C++ type of each field: texts,
 /// flags and 32- and 64-bit integers are known, the others are named with `Learn`. A field of a type that was not named
-/// still comes out right, by way of `ToJson`.
+/// still comes out right, by way of `ToJson`. For each record it learns, directly or inside a container, it keeps the
+/// written fields with their quoted names and how to write each.
 class JsonWriter {
 public:
     explicit JsonWriter(JsonForm form);
@@ -17,18 +18,47 @@ public:
     template <class... T>
     JsonWriter& Learn() {
         (_known.emplace(&ValueTypeOf<T>(), &AppendErased<T>), ...);
+        (PlanRecordsIn<T>(), ...);
+        // A plan made earlier may hold fields of the types just learnt.
+        for (auto& [table, plan] : _plans) {
+            plan = MakePlan(*table);
+        }
         return *this;
     }
 
     template <class T>
     [[nodiscard]] std::string Text(const T& value) const {
+        // A text that is written often comes out about as long each time, so it need not grow step by step.
+        thread_local std::size_t lastLength = 0;
         std::string text;
+        text.reserve(lastLength + lastLength / 16);
         Append(value, text);
+        lastLength = text.size();
         return text;
     }
 
 private:
     using Appender = void (*)(const JsonWriter& writer, const void* value, std::string& text);
+
+    struct Member {
+        const Field* Source;
+        /// The quoted name and the colon.
+        std::string Key;
+        /// Null for a type that only `ToJson` writes.
+        Appender Write;
+    };
+    using Plan = std::vector<Member>;
+
+    template <class T>
+    void PlanRecordsIn() {
+        if constexpr (std::derived_from<ValueTypes::Of<T>, ValueKinds::Nullable>) {
+            PlanRecordsIn<std::remove_cvref_t<decltype(*std::declval<const T&>())>>();
+        } else if constexpr (std::derived_from<ValueTypes::Of<T>, ValueKinds::List>) {
+            PlanRecordsIn<typename T::value_type>();
+        } else if constexpr (std::derived_from<ValueTypes::Of<T>, ValueKinds::Record>) {
+            _plans.try_emplace(&RecordTypeOf<T>());
+        }
+    }
 
     template <class T>
     static void AppendErased(const JsonWriter& writer, const void* value, std::string& text) {
@@ -78,11 +108,13 @@ private:
 
     static void AppendQuoted(const std::string& value, std::string& text);
     static void AppendInteger(int64_t value, std::string& text);
+    Plan MakePlan(const RecordType& table) const;
     void AppendRecord(const RecordType& table, const void* record, std::string& text) const;
-    void AppendField(const Field& field, const void* record, std::string& text) const;
+    void AppendMember(const Member& member, const void* record, std::string& text) const;
 
     JsonForm _form;
     std::unordered_map<const ValueType*, Appender> _known;
+    std::unordered_map<const RecordType*, Plan> _plans;
 };
 
 } // namespace Bramblewick

@@ -17,7 +17,7 @@ void OpenCellsWithUnknownLocks(BoardState& board) {
 /// The save is written at every board update, so the writer is told the types of its fields.
 JsonWriter MakeSaveWriter() {
     return JsonWriter(JsonForm::Save)
-        .Learn<std::vector<int>, std::vector<std::string>, std::vector<ChainUnlockedLevel>>()
+        .Learn<MergePlayerState, std::vector<int>, std::vector<std::string>, std::vector<ChainUnlockedLevel>>()
         .Learn<BoardState, std::vector<CellData>, std::shared_ptr<CellUnlockConditions>, UnlockCondition>()
         .Learn<std::shared_ptr<ProductionData>, ItemState>()
         .Learn<std::optional<InventoryData>, std::vector<std::optional<InventoryItem>>>()
