@@ -26,6 +26,13 @@ void ForgetTasksAndQuit() {
     Runtime::Current().RequestQuit();
 }
 
+/// The host stores the board once a frame; an update it has yet to store would overwrite what is written here.
+void SettleStoredBoard() {
+    if (const Ref<IMergeHost>& host = Surroundings::Current().Host) {
+        host->SaveBoardState();
+    }
+}
+
 void AppendIds(const std::vector<IWorldItem*>& items, std::vector<int>& ids) {
     for (const IWorldItem* item : items) {
         if (item) {
@@ -80,6 +87,7 @@ void DebugOptions::GiveCoins() {
 }
 
 void DebugOptions::ResetAllSaveData() {
+    SettleStoredBoard();
     Preferences::SetString(WorldController::WorldStateKey, "");
     Preferences::SetString(MergePlayerState::PreferenceKey, "");
     Preferences::SetString(PlayerState::PreferenceKey, "");
@@ -115,6 +123,7 @@ void DebugOptions::UpdateCompletedOrdersAndWorldIds(const OrderLevel& currentLev
 
 void DebugOptions::UpdatePlayerSaves(const OrdersState& orderState, const std::vector<int>& completeWorldIds,
                                      int currentLevel) {
+    SettleStoredBoard();
     MergePlayerState save = Surroundings::HostedController().GetSaveData();
     save.OrdersState = orderState;
     Preferences::SetString(MergePlayerState::PreferenceKey, save.ToText());

@@ -1,6 +1,7 @@
 #include "game/host/BootManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/data/Preferences.h"
 #include "game/camera/CameraMovement.h"
@@ -63,6 +64,11 @@ void BootManager::OnCreated() {
     SetEnabled(true);
     Time::SetTargetFrameRate(FrameRate);
     JovCenterTool::JovCenter::OnInteraction().Add(this, &BootManager::SetFrameRate);
+    Runtime::Current().AddFrameStep(FramePhase::Destruction, this, [this] {
+        if (_boardChanged && mergeController) {
+            SaveBoardState();
+        }
+    });
 }
 
 void BootManager::SetFrameRate(const Ref<JovCenterTool::JovCenter>& /*sender*/,
@@ -88,7 +94,7 @@ void BootManager::OnEnabled() {
         _playerState.Store();
     }
 
-    mergeController->OnBoardUpdated.Add(this, [this](const auto&) { SaveBoardState(); });
+    mergeController->OnBoardUpdated.Add(this, [this](const auto&) { _boardChanged = true; });
     running = true;
     Playing().Forget();
 }
@@ -139,12 +145,16 @@ Async<> BootManager::Playing() {
 }
 
 void BootManager::OnDisabled() {
+    if (_boardChanged && mergeController) {
+        SaveBoardState();
+    }
     if (std::exchange(running, false) && mergeController) {
         mergeController->LeaveGame();
     }
 }
 
 void BootManager::SaveBoardState() {
+    _boardChanged = false;
     Preferences::SetString(BoardStateKey, mergeController->GetSaveData().ToText());
 }
 

@@ -30,7 +30,8 @@ class CameraMovement;
 class WorldController;
 
 /// The host of the game scene. While it is enabled, one play run of the board is under way: it wires the views and the
-/// map to the merge controller, starts the run from the stored records and stores the board after every update.
+/// map to the merge controller, starts the run from the stored records and stores the board in every frame that
+/// updated it, once, ahead of the frame's commit.
 ///
 /// The run starts inside its enabled hook. In a scene it therefore stands after the views and the camera, and before
 /// whatever expects a running game.
@@ -56,6 +57,8 @@ public:
 
     /// Changes the in-memory record only.
     void UpdatePlayerLevel(int newLevel) override { _playerState.CurrentLevel = newLevel; }
+    /// Stores the board now, and so settles an update of this frame that was still to be stored. Whoever else writes
+    /// the stored board calls this first, or that update would overwrite the write.
     void SaveBoardState() override;
     void ForceMergeSuggestion();
 
@@ -104,6 +107,8 @@ private:
     int startCoins = 0;
     MergePackage::PlayerState _playerState;
     bool running = false;
+    /// One merge raises several updates, and writing the save text is dear.
+    bool _boardChanged = false;
     std::optional<std::string> saveData;
 };
 

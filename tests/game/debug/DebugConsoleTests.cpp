@@ -192,6 +192,8 @@ TEST_F(DebugConsoleTest, TheResetRelaunchesAtLevelOneWithTasksBuyableAndTheTutor
     Skip(3);
 
     SkipTutorial = false;
+    // An update that the host has yet to store in this frame must not undo the reset.
+    Give("Honey__0");
     Options().ResetAllSaveData();
     ExpectQuitAndRestart();
     EXPECT_EQ(Level(), 1);
