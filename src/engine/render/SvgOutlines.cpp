@@ -242,11 +242,15 @@ private:
 
 void RewritePath(pugi::xml_node shape) {
     pugi::xml_attribute data = shape.attribute("d");
-    std::string text = data.value();
-    const std::vector<std::size_t> closings = PathScanner(text).EmptyClosings();
+    const std::string_view original = data.value();
+    if (original.find_first_of("Zz") == std::string_view::npos) {
+        return;
+    }
+    const std::vector<std::size_t> closings = PathScanner(original).EmptyClosings();
     if (closings.empty()) {
         return;
     }
+    std::string text(original);
     for (const std::size_t at : closings) {
         text[at] = ' ';
     }
