@@ -17,8 +17,6 @@ namespace {
 
 /// The share of a radius at which a cubic curve's handles make it the closest match of a quarter circle.
 constexpr double Kappa = 0.5522847498;
-/// Ends this close, in the drawing's units, meet as far as the decoder can tell.
-constexpr double Meeting = 1e-4;
 
 std::optional<double> PlainNumber(const pugi::xml_attribute& attribute) {
     std::string_view text = attribute.value();
@@ -113,7 +111,8 @@ class PathScanner {
 public:
     explicit PathScanner(std::string_view data) : _data(data) {}
 
-    /// The closings that are empty and followed by a move or the end; none if the data is not understood.
+    /// The closings that leave from their start exactly and are followed by an absolute move or the end: after any
+    /// other command the point the closing returned to would matter. None if the data is not understood.
     std::vector<std::size_t> EmptyClosings() {
         std::vector<std::size_t> found;
         std::optional<std::size_t> pending;
@@ -121,14 +120,14 @@ public:
         for (SkipSeparators(); _at < _data.size(); SkipSeparators()) {
             const char next = _data[_at];
             if (std::isalpha(static_cast<unsigned char>(next))) {
-                if (pending && (next == 'M' || next == 'm')) {
+                if (pending && next == 'M') {
                     found.push_back(*pending);
                 }
                 pending.reset();
                 command = next;
                 ++_at;
                 if (command == 'Z' || command == 'z') {
-                    if (glm::all(glm::lessThanEqual(glm::abs(_point - _start), glm::dvec2(Meeting)))) {
+                    if (_point == _start) {
                         pending = _at - 1;
                     }
                     _point = _start;
@@ -204,14 +203,14 @@ private:
         return true;
     }
 
-    /// Arc flags may stand without separators: "a5 5 0 015 5".
+    /// The decoder reads "a5 5 0 015 5" as one number where the flags stand, so a flag must end where it begins.
     bool Flag() {
         SkipSeparators();
-        if (_at < _data.size() && (_data[_at] == '0' || _data[_at] == '1')) {
-            ++_at;
-            return true;
+        if (_at >= _data.size() || (_data[_at] != '0' && _data[_at] != '1')) {
+            return false;
         }
-        return false;
+        ++_at;
+        return _at == _data.size() || (!std::isdigit(static_cast<unsigned char>(_data[_at])) && _data[_at] != '.');
     }
 
     std::optional<double> Number() {

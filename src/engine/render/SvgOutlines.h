@@ -10,7 +10,8 @@ namespace Bramblewick::SvgOutlines {
 ///
 /// This turns those shapes into paths that end at their start and leave out the closing command. The pixels stay the
 /// same: a fill closes itself, and a stroke whose ends meet is joined as a closed one. Shapes given in units other than
-/// plain numbers, and path data the scanner does not understand, are left as they are.
+/// plain numbers, path data the scanner does not understand, and closings that a relative command follows are left as
+/// they are.
 void LeaveOutEmptyClosings(pugi::xml_node svg);
 
 } // namespace Bramblewick::SvgOutlines

@@ -5,6 +5,7 @@
 #include "engine/data/Serialize.h"
 #include "engine/platform/Application.h"
 #include "game/debug/DebugOptionRegistry.h"
+#include "game/host/BootManager.h"
 #include "game/world/WorldController.h"
 #include "merge/model/MergeController.h"
 #include "merge/model/config/AssetConfigProvider.h"
@@ -28,8 +29,8 @@ void ForgetTasksAndQuit() {
 
 /// The host stores the board once a frame; an update it has yet to store would overwrite what is written here.
 void SettleStoredBoard() {
-    if (const Ref<IMergeHost>& host = Surroundings::Current().Host) {
-        host->SaveBoardState();
+    if (const Ref<BootManager> host = BootManager::Instance()) {
+        host->StorePendingBoard();
     }
 }
 

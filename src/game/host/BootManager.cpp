@@ -64,11 +64,7 @@ void BootManager::OnCreated() {
     SetEnabled(true);
     Time::SetTargetFrameRate(FrameRate);
     JovCenterTool::JovCenter::OnInteraction().Add(this, &BootManager::SetFrameRate);
-    Runtime::Current().AddFrameStep(FramePhase::Destruction, this, [this] {
-        if (_boardChanged && mergeController) {
-            SaveBoardState();
-        }
-    });
+    Runtime::Current().AddFrameStep(FramePhase::Destruction, this, [this] { StorePendingBoard(); });
 }
 
 void BootManager::SetFrameRate(const Ref<JovCenterTool::JovCenter>& /*sender*/,
@@ -94,7 +90,13 @@ void BootManager::OnEnabled() {
         _playerState.Store();
     }
 
-    mergeController->OnBoardUpdated.Add(this, [this](const auto&) { _boardChanged = true; });
+    mergeController->OnBoardUpdated.Add(this, [this](const auto&) {
+        _boardChanged = true;
+        // A host that is leaving may not see the end of this frame.
+        if (!running) {
+            StorePendingBoard();
+        }
+    });
     running = true;
     Playing().Forget();
 }
@@ -145,9 +147,8 @@ Async<> BootManager::Playing() {
 }
 
 void BootManager::OnDisabled() {
-    if (_boardChanged && mergeController) {
-        SaveBoardState();
-    }
+    // Leaving the game must not depend on storing the board.
+    Log::Guarded([this] { StorePendingBoard(); });
     if (std::exchange(running, false) && mergeController) {
         mergeController->LeaveGame();
     }
@@ -156,6 +157,12 @@ void BootManager::OnDisabled() {
 void BootManager::SaveBoardState() {
     _boardChanged = false;
     Preferences::SetString(BoardStateKey, mergeController->GetSaveData().ToText());
+}
+
+void BootManager::StorePendingBoard() {
+    if (_boardChanged && mergeController) {
+        SaveBoardState();
+    }
 }
 
 void BootManager::ForceMergeSuggestion() {

@@ -57,9 +57,11 @@ public:
 
     /// Changes the in-memory record only.
     void UpdatePlayerLevel(int newLevel) override { _playerState.CurrentLevel = newLevel; }
-    /// Stores the board now, and so settles an update of this frame that was still to be stored. Whoever else writes
-    /// the stored board calls this first, or that update would overwrite the write.
+    /// Stores the board now.
     void SaveBoardState() override;
+    /// Stores an update of this frame that is still to be stored. Whoever else writes the stored board calls this
+    /// first, or that update would overwrite the write.
+    void StorePendingBoard();
     void ForceMergeSuggestion();
 
     void StartPlay() { SetEnabled(true); }

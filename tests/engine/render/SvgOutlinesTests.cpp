@@ -59,9 +59,14 @@ TEST(SvgOutlinesTest, ShapesThatReturnToTheirStartLoseTheirClosingAndKeepTheirPi
 
 TEST(SvgOutlinesTest, WhatItCannotReadOrWouldChangeStaysAsItIs) {
     const std::string untouched = Drawing(
-        // A closing that draws the third edge, and one that a line follows.
+        // A closing that draws the third edge, one that a line follows, one that a relative move follows (the point
+        // it returns to counts), and ends that only nearly meet.
         "<path d='M10 10 L40 10 L25 30 Z'/>"
         "<path d='M50 10 L80 10 L50 10 Z L60 40'/>"
+        "<path d='M10 70 L40 70 L10 70 Z m0 5 l30 0 l0 5 z'/>"
+        "<path d='M10 10 L60 10 L60 60 L10 10.00009 Z'/>"
+        // Arc flags without separators, which the decoder reads as one number.
+        "<path d='M50 50 a20 20 0 0140 0 a20 20 0 01-40 0 Z'/>"
         // Not understood: a stray letter, a number without its command, a half pair.
         "<path d='M10 50 L40 50 Q40 60 L10 50 Z'/>"
         "<path d='20 20 L10 50 L20 20 Z'/>"
