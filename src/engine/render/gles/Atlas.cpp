@@ -25,7 +25,9 @@ constexpr int LongestWait = 90;
 
 /// A raster of more pixels takes too long for a frame to wait for it.
 constexpr std::int64_t LargestUrgentArea = 200'000;
-constexpr int DraftSteps = 4;
+/// An eighth of each side. The decoder's time goes with a drawing's rows times its shapes, and the first frame waits
+/// for the draft.
+constexpr int DraftSteps = 6;
 constexpr std::chrono::milliseconds Patience{10};
 
 constexpr int OwnTextureLifetime = 120;
