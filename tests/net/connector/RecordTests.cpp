@@ -107,11 +107,24 @@ TEST_F(RecordTest, ARawRequestIsStoredWithItsOptionsAndItsCurrentJsonText) {
     const std::string stored = ToJson(raw);
 
     EXPECT_EQ(stored,
-              R"({"QueueId":"","URI":"a/b","Persisted":false,"Description":null,"RequiresLogin":false,)"
-              R"("LimitedRetries":false,"RetryLimit":0,"Retries":2,"AllowDuplicate":false,"Json":"{\"userId\":5}"})");
+              R"({"QueueId":"default","URI":"a/b","Persisted":false,"Description":null,"RequiresLogin":true,)"
+              R"("LimitedRetries":false,"RetryLimit":3,"Retries":2,"AllowDuplicate":true,"Json":"{\"userId\":5}"})");
     EXPECT_EQ(JsonSerializer().Deserialize<RawRequest>(stored)->userId(), 5);
     EXPECT_THROW(raw.version(), DataError);
     EXPECT_THROW(JsonSerializer().Deserialize<RawRequest>(R"({"Json":"[]"})"), DataError);
+}
+
+TEST_F(RecordTest, AStoredRequestThatLacksItsOptionsGetsThoseOfAPlainRequest) {
+    Plain plain;
+    const auto queued = Tessaro::CreateRawRequest(plain);
+    const auto stored = JsonSerializer().Deserialize<RawRequest>(R"({"URI":"game/common/plain","Json":"{}"})");
+
+    EXPECT_EQ(stored->QueueId, queued->QueueId);
+    EXPECT_EQ(stored->Persisted, queued->Persisted);
+    EXPECT_EQ(stored->RequiresLogin, queued->RequiresLogin);
+    EXPECT_EQ(stored->AllowDuplicate, queued->AllowDuplicate);
+    EXPECT_FALSE(stored->LimitedRetries);
+    EXPECT_EQ(stored->RetryLimit, 3);
 }
 
 TEST(ConnectorUtilsTest, OnlyAServerErrorWithExactlyThatMessageIsRecognised) {

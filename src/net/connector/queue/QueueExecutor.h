@@ -4,7 +4,7 @@
 #include "engine/core/OrderedMap.h"
 #include "net/connector/http/HttpExecutor.h"
 #include "net/connector/records/Errors.h"
-#include "net/connector/records/Request.h"
+#include "net/connector/records/RawRequest.h"
 #include "net/connector/stores/IPersistence.h"
 #include "net/connector/wire/SerializedRequest.h"
 
@@ -15,7 +15,6 @@ namespace Bramblewick::TessaroConnector {
 
 class Queue;
 class QueueJob;
-class RawRequest;
 
 /// Gets either the answer or the error, once, from inside `QueueExecutor::Update`.
 template <class T>
@@ -68,14 +67,15 @@ public:
     /// without end, unless `limitedRetries` is set. The receiver of a refused duplicate is never called.
     template <RequestRecord R>
     void QueueRequest(R request, RequestReceiver<typename R::Answer> receiver = {}, bool limitedRetries = false,
-                      int retryLimit = DefaultRetryLimit) {
+                      int retryLimit = RawRequest::DefaultRetryLimit) {
         QueueRequest(RequestView(request), AnyReceiver(std::move(receiver)), false, limitedRetries, retryLimit);
     }
 
     /// The same, ahead of those that wait in its queue.
     template <RequestRecord R>
     void QueueRequestFirst(R request, RequestReceiver<typename R::Answer> receiver) {
-        QueueRequest(RequestView(request), AnyReceiver(std::move(receiver)), true, false, DefaultRetryLimit);
+        QueueRequest(RequestView(request), AnyReceiver(std::move(receiver)), true, false,
+                     RawRequest::DefaultRetryLimit);
     }
 
     /// After a login: puts the user's stored requests at the front of their queues, the newest first.
@@ -123,8 +123,6 @@ public:
     Event<> ForceUpgradeReceivedEvent;
 
 private:
-    static constexpr int DefaultRetryLimit = 3;
-
     using RawRequestPtr = std::shared_ptr<RawRequest>;
 
     struct ExecuteResponse {

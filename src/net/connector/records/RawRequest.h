@@ -37,15 +37,20 @@ public:
 
     static void Describe(Fields<RawRequest>& fields);
 
-    std::string QueueId;
+    /// How often a request with limited retries is sent again after a network failure, unless its caller says.
+    static constexpr int DefaultRetryLimit = 3;
+
+    // A stored entry that lacks a member reads as a request whose type declares nothing special and whose caller
+    // left the retries alone.
+    std::string QueueId = APIAttribute().queueId;
     std::string URI;
-    bool Persisted = false;
+    bool Persisted = APIAttribute().persisted;
     OptionalText Description;
-    bool RequiresLogin = false;
+    bool RequiresLogin = APIAttribute().requiresLogin;
     bool LimitedRetries = false;
-    int RetryLimit = 0;
+    int RetryLimit = DefaultRetryLimit;
     int Retries = 0;
-    bool AllowDuplicate = false;
+    bool AllowDuplicate = APIAttribute().allowDuplicate;
     /// Selects the response listeners. Absent for a request that was read from the store.
     std::optional<std::type_index> RequestType;
 
