@@ -55,9 +55,28 @@ protected:
         return labels;
     }
 
-    size_t StoredCount() const {
-        const auto text = _store->GetRaw("persisted_requests2_7");
+    size_t StoredCount(std::int64_t userId = TestUserId) const {
+        const auto text = _store->GetRaw("persisted_requests2_" + std::to_string(userId));
         return text ? ParseJson(*text)["Requests"].size() : 0;
+    }
+
+    /// A stored purchase is on its way, and its user logs out before the answer comes.
+    void LogOutWhileAPurchaseIsInFlight() {
+        _server.Once("game/kept", ScriptedReply::Record("{}").Stalled());
+        LogIn();
+        Enqueue<Kept>("purchase");
+        ASSERT_TRUE(AwaitSent(1));
+        _executor->Logout(false, false);
+    }
+
+    /// Lets the answer out, logs the buyer in again and tells how often the server got the purchase.
+    size_t CopiesAfterTheAnswerAndALogin() {
+        _server.Release();
+        EXPECT_TRUE(AwaitReceived(1));
+        _executor->Logout(false, false);
+        LogIn();
+        EXPECT_TRUE(WaitUntil([&] { return _executor->IsIdle(); }));
+        return _server.Bodies("game/kept").size();
     }
 
     std::vector<std::string> _received;
@@ -264,6 +283,21 @@ TEST_F(QueueExecutorTest, ASecondLoginDoesNotRepeatWhatIsRunningQueuedOrWaiting)
     LogIn();
     EXPECT_EQ(_executor->GetRequestsOut(), 2);
     EXPECT_EQ(StoredCount(), 2u);
+}
+
+TEST_F(QueueExecutorTest, AStoredRequestAnsweredWhileLoggedOutLeavesTheStore) {
+    LogOutWhileAPurchaseIsInFlight();
+    EXPECT_EQ(CopiesAfterTheAnswerAndALogin(), 1u);
+    EXPECT_EQ(StoredCount(), 0u);
+}
+
+TEST_F(QueueExecutorTest, AStoredRequestAnsweredAfterAnotherUserLoggedInLeavesItsOwnUsersStore) {
+    constexpr std::int64_t OtherUserId = TestUserId + 1;
+    LogOutWhileAPurchaseIsInFlight();
+    LogIn("other", OtherUserId);
+    EXPECT_EQ(CopiesAfterTheAnswerAndALogin(), 1u);
+    EXPECT_EQ(StoredCount(), 0u);
+    EXPECT_FALSE(_store->Contains("persisted_requests2_" + std::to_string(OtherUserId)));
 }
 
 TEST_F(QueueExecutorTest, OnlyPersistedRequestsTouchTheStore) {

@@ -98,9 +98,11 @@ void QueueExecutor::QueuePersistedRequests() {
         return;
     }
     _persistence->Remove(PersistedRequestPrefixKeyOld + std::to_string(UserId));
-    const auto stored = ReadPersistedRequests();
+    const std::string key = PersistedRequestsKey();
+    const auto stored = ReadPersistedRequests(key);
     for (const RawRequestPtr& rawRequest : stored->Requests) {
         if (rawRequest && !Holds(rawRequest)) {
+            rawRequest->StoreKey = key;
             QueueRequest(rawRequest, nullptr, true);
         }
     }
@@ -399,28 +401,31 @@ std::string QueueExecutor::PersistedRequestsKey() const {
     return PersistedRequestPrefixKey + std::to_string(UserId);
 }
 
-std::shared_ptr<QueueExecutor::PersistedRequests> QueueExecutor::ReadPersistedRequests() const {
-    return _persistence->Get(PersistedRequestsKey(), std::make_shared<PersistedRequests>());
+std::shared_ptr<QueueExecutor::PersistedRequests> QueueExecutor::ReadPersistedRequests(const std::string& key) const {
+    return _persistence->Get(key, std::make_shared<PersistedRequests>());
 }
 
 void QueueExecutor::PersistRequest(const RawRequestPtr& rawRequest) {
-    if (!rawRequest->Persisted || !CanPersist()) {
+    if (!rawRequest->Persisted || rawRequest->StoreKey || !CanPersist()) {
         return;
     }
-    const auto stored = ReadPersistedRequests();
-    if (std::ranges::count(stored->Requests, rawRequest) == 0) {
-        stored->Requests.push_back(rawRequest);
-        _persistence->Put(PersistedRequestsKey(), stored);
-    }
+    const std::string key = PersistedRequestsKey();
+    const auto stored = ReadPersistedRequests(key);
+    stored->Requests.push_back(rawRequest);
+    rawRequest->StoreKey = key;
+    _persistence->Put(key, stored);
 }
 
+// The answer may come after a logout or a change of user, and the request still leaves the list it was written to.
 void QueueExecutor::RemovePersistedRequest(const RawRequestPtr& rawRequest) {
-    if (!rawRequest->Persisted || !CanPersist()) {
+    if (!rawRequest->StoreKey) {
         return;
     }
-    const auto stored = ReadPersistedRequests();
-    std::erase(stored->Requests, rawRequest);
-    _persistence->Put(PersistedRequestsKey(), stored);
+    const std::string key = *std::exchange(rawRequest->StoreKey, std::nullopt);
+    const auto stored = ReadPersistedRequests(key);
+    if (std::erase(stored->Requests, rawRequest) > 0) {
+        _persistence->Put(key, stored);
+    }
 }
 
 } // namespace Bramblewick::TessaroConnector

@@ -186,7 +186,7 @@ private:
 
     bool CanPersist() const { return _persistence && IsLoggedIn(); }
     std::string PersistedRequestsKey() const;
-    std::shared_ptr<PersistedRequests> ReadPersistedRequests() const;
+    std::shared_ptr<PersistedRequests> ReadPersistedRequests(const std::string& key) const;
     void PersistRequest(const RawRequestPtr& rawRequest);
     void RemovePersistedRequest(const RawRequestPtr& rawRequest);
 

@@ -53,6 +53,8 @@ public:
     bool AllowDuplicate = APIAttribute().allowDuplicate;
     /// Selects the response listeners. Absent for a request that was read from the store.
     std::optional<std::type_index> RequestType;
+    /// The key of the stored list that holds this request, while one does. Not stored.
+    OptionalText StoreKey;
 
 private:
     OptionalText TextEntry(const char* name) const;
