@@ -439,18 +439,19 @@ TEST_F(QueueExecutorTest, ApplicationOneHasItsOwnCommonRequestsExceptForEvents) 
 }
 
 TEST_F(QueueExecutorTest, LoggedBodiesShowEverythingButSecrets) {
-    ExpectError("invalid error body=gateway down");
+    ExpectError(R"(invalid error body=gateway down {"password":"***"})");
     _executor->LogHTTPBodies = true;
     LogIn("hush");
     _server.Once("game/common/plain",
                  ScriptedReply::Record(R"({"text":"\u00e5\ud83d\ude00\"",)"
                                        R"("a":[{"password" : "hush\"hush","tokenForBusiness":"hush"}]})"));
     _server.Once("game/common/plain", ScriptedReply::Error("wrong user"));
-    _server.Once("game/common/plain", ScriptedReply::Status(500, "gateway down"));
+    _server.Once("game/common/plain", ScriptedReply::Status(500, R"(gateway down {"password":"hush"})"));
 
     Send(Plain());
     EXPECT_TRUE(Utils::IsServerError(Send(Plain()).Error, "wrong user"));
-    EXPECT_THAT(Send(Plain()).Error->Message(), HasSubstr("the response body was: gateway down"));
+    EXPECT_THAT(Send(Plain()).Error->Message(),
+                HasSubstr(R"(the response body was: gateway down {"password":"hush"})"));
 
     const std::string where = "(default)(" + _server.Url() + "game/common/plain):";
     const auto lines = Logged(LogLevel::Info);

@@ -348,8 +348,9 @@ ErrorPtr QueueExecutor::DecodeServerError(const RawRequest& rawRequest, const Ex
         if (!LogHTTPBodies) {
             return Tessaro::CreateInternalServerError("Unknown server error; could not deserialize response body.");
         }
-        const std::string text = BodyLog::MaskSecrets(AsUtf8(body));
-        Log::Error(AnswerLogPrefix(rawRequest) + "invalid error body=" + text);
+        // Only the log is masked: the receiver gets the body as the server sent it.
+        const std::string text = AsUtf8(body);
+        Log::Error(AnswerLogPrefix(rawRequest) + "invalid error body=" + BodyLog::MaskSecrets(text));
         return Tessaro::CreateInternalServerError(
             "The response body could not be deserialized. Interpreted as an UTF8 string, the response body was: " +
             text);
