@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "telemetry/services/Services.h"
 #include "telemetry/services/wrappers/FirebaseAppWrapper.h"
+#include "telemetry/services/wrappers/UntilReady.h"
 
 namespace Bramblewick::FirebaseWrapper {
 
@@ -19,33 +20,22 @@ struct CrashlyticsWrapper::Pending {
     }
 };
 
-struct CrashlyticsWrapper::State {
-    bool _isAvailable = false;
-    Pending Queues;
-};
-
 void CrashlyticsWrapper::ListenForInit() {
     FirebaseAppWrapper::OnAvailable().Add(&Init);
 }
 
 bool CrashlyticsWrapper::IsAvailable() {
-    return Service<State>()._isAvailable;
+    return Calls().IsAvailable();
 }
 
 void CrashlyticsWrapper::Log(const std::string& message) {
-    if (IsAvailable()) {
-        CrashlyticsLog(message);
-    } else {
-        Queues().LogQueue.push_back(message);
-    }
+    Calls().CallOrKeep([&] { CrashlyticsLog(message); },
+                       [&](Pending& pending) { pending.LogQueue.push_back(message); });
 }
 
 void CrashlyticsWrapper::LogException(const std::exception_ptr& exception) {
-    if (IsAvailable()) {
-        CrashlyticsLogException(exception);
-    } else {
-        Queues().ExceptionQueue.push_back(exception);
-    }
+    Calls().CallOrKeep([&] { CrashlyticsLogException(exception); },
+                       [&](Pending& pending) { pending.ExceptionQueue.push_back(exception); });
 }
 
 void CrashlyticsWrapper::SetUserId(std::int64_t userId) {
@@ -53,32 +43,21 @@ void CrashlyticsWrapper::SetUserId(std::int64_t userId) {
 }
 
 void CrashlyticsWrapper::SetUserId(const std::string& userId) {
-    if (IsAvailable()) {
-        CrashlyticsSetUserId(userId);
-    } else {
-        Queues()._tempUserId = userId;
-    }
+    Calls().CallOrKeep([&] { CrashlyticsSetUserId(userId); }, [&](Pending& pending) { pending._tempUserId = userId; });
 }
 
 void CrashlyticsWrapper::SetCustomKey(const std::string& key, const std::string& value) {
-    if (IsAvailable()) {
-        CrashlyticsSetCustomKey(key, value);
-    } else {
-        Queues().CustomKeysQueue[key] = value;
-    }
+    Calls().CallOrKeep([&] { CrashlyticsSetCustomKey(key, value); },
+                       [&](Pending& pending) { pending.CustomKeysQueue[key] = value; });
 }
 
-CrashlyticsWrapper::Pending& CrashlyticsWrapper::Queues() {
-    return Service<State>().Queues;
+UntilReady<CrashlyticsWrapper::Pending>& CrashlyticsWrapper::Calls() {
+    return Service<UntilReady<Pending>>();
 }
 
 void CrashlyticsWrapper::Init() {
     Bramblewick::Log::Info("[{0}] Init", Tag);
-    // Calls made during the flush join the queues.
-    while (!Queues().IsEmpty()) {
-        Flush(std::exchange(Queues(), {}));
-    }
-    Service<State>()._isAvailable = true;
+    Calls().Open(Flush);
 }
 
 void CrashlyticsWrapper::Flush(const Pending& pending) {

@@ -7,6 +7,9 @@
 
 namespace Bramblewick::FirebaseWrapper {
 
+template <class Pending>
+class UntilReady;
+
 /// Takes crash-report calls at any time. Until the service is ready they wait in memory, and are then replayed kind by
 /// kind: breadcrumbs, exceptions, user id, custom keys.
 class CrashlyticsWrapper {
@@ -25,9 +28,8 @@ public:
 
 private:
     struct Pending;
-    struct State;
 
-    static Pending& Queues();
+    static UntilReady<Pending>& Calls();
     static void Init();
     static void Flush(const Pending& pending);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "telemetry/services/wrappers/FirebaseAppWrapper.h"
+#include "telemetry/services/wrappers/UntilReady.h"
 
 namespace Bramblewick::FirebaseWrapper {
 namespace {
@@ -31,17 +32,8 @@ struct Pending {
     }
 };
 
-struct State {
-    bool _isAvailable = false;
-    Pending Queues;
-};
-
-bool IsAvailable() {
-    return Service<State>()._isAvailable;
-}
-
-Pending& Queues() {
-    return Service<State>().Queues;
+UntilReady<Pending>& Calls() {
+    return Service<UntilReady<Pending>>();
 }
 
 void Send(const OneParameterEvent& event) {
@@ -80,20 +72,14 @@ void Flush(const Pending& pending) {
 }
 
 void LogWithOneParameter(OneParameterEvent event) {
-    if (IsAvailable()) {
-        Send(event);
-    } else {
-        Queues().EventQueue.push_back(std::move(event));
-    }
+    Calls().CallOrKeep([&] { Send(event); }, [&](Pending& pending) { pending.EventQueue.push_back(std::move(event)); });
 }
 
 void LogBuiltIn(EventType type, Parameters parameters, const Parameters& extras) {
     parameters.insert(parameters.end(), extras.begin(), extras.end());
-    if (IsAvailable()) {
-        Analytics().LogEvent(EventWrapper(type).Name(), ToParameterArray(parameters));
-    } else {
-        Queues().EventBuiltInQueue.emplace_back(EventWrapper(type), std::move(parameters));
-    }
+    Calls().CallOrKeep(
+        [&] { Analytics().LogEvent(EventWrapper(type).Name(), ToParameterArray(parameters)); },
+        [&](Pending& pending) { pending.EventBuiltInQueue.emplace_back(EventWrapper(type), std::move(parameters)); });
 }
 
 } // namespace
@@ -104,11 +90,7 @@ void FirebaseAnalyticsWrapper::ListenForInit() {
 
 void FirebaseAnalyticsWrapper::Init() {
     Analytics().SetCollectionEnabled(true);
-    // Calls made during the flush join the queues.
-    while (!Queues().IsEmpty()) {
-        Flush(std::exchange(Queues(), {}));
-    }
-    Service<State>()._isAvailable = true;
+    Calls().Open(Flush);
 }
 
 void FirebaseAnalyticsWrapper::SetUserId(std::int64_t userId) {
@@ -116,27 +98,17 @@ void FirebaseAnalyticsWrapper::SetUserId(std::int64_t userId) {
 }
 
 void FirebaseAnalyticsWrapper::SetUserId(const std::string& userId) {
-    if (IsAvailable()) {
-        Analytics().SetUserId(userId);
-    } else {
-        Queues()._tempUserId = userId;
-    }
+    Calls().CallOrKeep([&] { Analytics().SetUserId(userId); }, [&](Pending& pending) { pending._tempUserId = userId; });
 }
 
 void FirebaseAnalyticsWrapper::SetUserProperty(const std::string& name, const std::string& value) {
-    if (IsAvailable()) {
-        Analytics().SetUserProperty(name, value);
-    } else {
-        Queues().UserPropertyQueue[name] = value;
-    }
+    Calls().CallOrKeep([&] { Analytics().SetUserProperty(name, value); },
+                       [&](Pending& pending) { pending.UserPropertyQueue[name] = value; });
 }
 
 void FirebaseAnalyticsWrapper::LogEvent(const std::string& eventName) {
-    if (IsAvailable()) {
-        Analytics().LogEvent(eventName, {});
-    } else {
-        Queues().EventOnlyQueue.push_back(eventName);
-    }
+    Calls().CallOrKeep([&] { Analytics().LogEvent(eventName, {}); },
+                       [&](Pending& pending) { pending.EventOnlyQueue.push_back(eventName); });
 }
 
 void FirebaseAnalyticsWrapper::LogEvent(const std::string& eventName, const std::string& parameterName,
@@ -168,11 +140,8 @@ void FirebaseAnalyticsWrapper::LogEvent(const std::string& eventName, const std:
 }
 
 void FirebaseAnalyticsWrapper::LogEvent(const std::string& eventName, const Parameters& parameters) {
-    if (IsAvailable()) {
-        Analytics().LogEvent(eventName, ToParameterArray(parameters));
-    } else {
-        Queues().EventParamQueue.emplace_back(eventName, parameters);
-    }
+    Calls().CallOrKeep([&] { Analytics().LogEvent(eventName, ToParameterArray(parameters)); },
+                       [&](Pending& pending) { pending.EventParamQueue.emplace_back(eventName, parameters); });
 }
 
 void FirebaseAnalyticsWrapper::LogEvent(const std::string& eventName, const Dictionary& parameters) {
@@ -198,11 +167,8 @@ void FirebaseAnalyticsWrapper::LogEventShare(const std::string& contentType, con
 }
 
 void FirebaseAnalyticsWrapper::SetCurrentScreen(const std::string& screenName, const std::string& screenClass) {
-    if (IsAvailable()) {
-        SendScreenView(screenName, screenClass);
-    } else {
-        Queues().ScreenQueue.emplace_back(screenName, screenClass);
-    }
+    Calls().CallOrKeep([&] { SendScreenView(screenName, screenClass); },
+                       [&](Pending& pending) { pending.ScreenQueue.emplace_back(screenName, screenClass); });
 }
 
 void FirebaseAnalyticsWrapper::SetAnalyticsCollectionEnabled(bool enabled) {

@@ -3,17 +3,28 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "telemetry/services/wrappers/FirebaseAppWrapper.h"
+#include "telemetry/services/wrappers/UntilReady.h"
 
 namespace Bramblewick::FirebaseWrapper {
 namespace {
 
 using namespace Telemetry;
 
-struct State {
+struct Pending {
     MessagingEvent<TokenReceivedEventArgs> onTokenReceived;
     MessagingEvent<MessageReceivedEventArgs> onMessageReceived;
-    bool IsAvailable = false;
+
+    bool IsEmpty() const { return onTokenReceived.Empty() && onMessageReceived.Empty(); }
 };
+
+UntilReady<Pending>& Handlers() {
+    return Service<UntilReady<Pending>>();
+}
+
+void HandOver(Pending pending) {
+    Messaging().TokenReceived().TakeHandlersOf(pending.onTokenReceived);
+    Messaging().MessageReceived().TakeHandlersOf(pending.onMessageReceived);
+}
 
 } // namespace
 
@@ -22,15 +33,15 @@ void FirebaseMessagingWrapper::ListenForInit() {
 }
 
 bool FirebaseMessagingWrapper::IsAvailable() {
-    return Service<State>().IsAvailable;
+    return Handlers().IsAvailable();
 }
 
 MessagingEvent<TokenReceivedEventArgs>& FirebaseMessagingWrapper::OnTokenReceived() {
-    return IsAvailable() ? Messaging().TokenReceived() : Service<State>().onTokenReceived;
+    return IsAvailable() ? Messaging().TokenReceived() : Handlers().Waiting().onTokenReceived;
 }
 
 MessagingEvent<MessageReceivedEventArgs>& FirebaseMessagingWrapper::OnMessageReceived() {
-    return IsAvailable() ? Messaging().MessageReceived() : Service<State>().onMessageReceived;
+    return IsAvailable() ? Messaging().MessageReceived() : Handlers().Waiting().onMessageReceived;
 }
 
 Async<> FirebaseMessagingWrapper::SubscribeAsync(const std::string& topic) {
@@ -43,10 +54,7 @@ Async<> FirebaseMessagingWrapper::UnsubscribeAsync(const std::string& topic) {
 
 void FirebaseMessagingWrapper::Init() {
     Log::Info("[{0}] Init", Tag);
-    State& state = Service<State>();
-    Messaging().TokenReceived().TakeHandlersOf(state.onTokenReceived);
-    Messaging().MessageReceived().TakeHandlersOf(state.onMessageReceived);
-    state.IsAvailable = true;
+    Handlers().Open(HandOver);
 }
 
 } // namespace Bramblewick::FirebaseWrapper
