@@ -2,6 +2,8 @@
 
 #include "backend/social/clans/ClanRecords.h"
 
+#include <algorithm>
+
 namespace Bramblewick::FernholdApi::Clans {
 
 using ClanApiInvocation = TessaroConnector::ClanRequests::ClanApiInvocation;
@@ -21,136 +23,87 @@ ActionList ActionsOf(Actions... actions) {
     return {std::make_shared<Actions>(std::move(actions))...};
 }
 
-class ChatMessageSend : public IActionInvocationConvertable {
-public:
-    explicit ChatMessageSend(OptionalText message) : _message(std::move(message)) {}
-    ClanApiInvocation Convert() const override;
+/// A clan chat message is addressed by its time stamp together with its author.
+struct MessageReaction {
+    std::int64_t MessageTimeStamp = 0;
+    std::int64_t SenderUserId = 0;
+    OptionalText EmojiId;
 
-private:
-    OptionalText _message;
+    static void Describe(Fields<MessageReaction>& fields);
 };
 
-class ChatMessageClientControlled : public IActionInvocationConvertable {
-public:
-    explicit ChatMessageClientControlled(OptionalText message) : _message(std::move(message)) {}
-    ClanApiInvocation Convert() const override;
+struct MessageToRemove {
+    std::int64_t MessageTimeStamp = 0;
+    std::int64_t SenderUserId = 0;
 
-private:
-    OptionalText _message;
+    static void Describe(Fields<MessageToRemove>& fields);
 };
 
-/// A message is addressed by its time stamp and its author.
-class ChatMessageReaction : public IActionInvocationConvertable {
-public:
-    ChatMessageReaction(std::int64_t messageTimeStamp, std::int64_t messageUserId, OptionalText emojiId)
-        : _messageTimeStamp(messageTimeStamp), _messageUserId(messageUserId), _emojiId(std::move(emojiId)) {}
-    ClanApiInvocation Convert() const override;
+struct MemberUserId {
+    std::int64_t Id = 0;
 
-private:
-    std::int64_t _messageTimeStamp;
-    std::int64_t _messageUserId;
-    OptionalText _emojiId;
+    static void Describe(Fields<MemberUserId>& fields);
 };
 
-class ChatMessageReactionRemove : public IActionInvocationConvertable {
-public:
-    ChatMessageReactionRemove(std::int64_t messageTimeStamp, std::int64_t messageUserId, OptionalText emojiId)
-        : _messageTimeStamp(messageTimeStamp), _messageUserId(messageUserId), _emojiId(std::move(emojiId)) {}
-    ClanApiInvocation Convert() const override;
+/// What an action without an argument holds.
+struct NoArgument {};
 
-private:
-    std::int64_t _messageTimeStamp;
-    std::int64_t _messageUserId;
-    OptionalText _emojiId;
+// The argument texts: a text as it stands, no argument as the empty text, a membership request as its map, and
+// everything else as its compact JSON.
+OptionalText ArgumentText(const OptionalText& text);
+OptionalText ArgumentText(NoArgument);
+OptionalText ArgumentText(const NonClanMemberRequest& request);
+OptionalText ArgumentText(const JsonMap& map);
+OptionalText ArgumentText(const MessageReaction& reaction);
+OptionalText ArgumentText(const MessageToRemove& message);
+OptionalText ArgumentText(const MemberUserId& member);
+
+/// An action's name, given as a template argument.
+template <std::size_t Size>
+struct ActionName {
+    // Implicit, so that a string literal can stand for it.
+    constexpr ActionName(const char (&name)[Size]) { std::copy_n(name, Size, Text); }
+
+    char Text[Size]{};
 };
 
-class ChatMessageRemove : public IActionInvocationConvertable {
+/// An action that keeps one `Argument` and travels under `Name`. It is built from what makes an `Argument`.
+template <ActionName Name, class Argument = NoArgument>
+class ClanActionOf final : public IActionInvocationConvertable {
 public:
-    ChatMessageRemove(std::int64_t timeStampOfMessageToRemove, std::int64_t sendingUserId)
-        : _timeStamp(timeStampOfMessageToRemove), _sendingUserId(sendingUserId) {}
-    ClanApiInvocation Convert() const override;
+    template <class... Values>
+        requires requires(Values&&... values) { Argument{std::forward<Values>(values)...}; }
+    explicit ClanActionOf(Values&&... values) : _argument{std::forward<Values>(values)...} {}
+
+    ClanApiInvocation Convert() const override { return {{Name.Text}, ArgumentText(_argument)}; }
 
 private:
-    std::int64_t _timeStamp;
-    std::int64_t _sendingUserId;
+    Argument _argument;
 };
 
-class ClanDictionaryUpdate : public IActionInvocationConvertable {
-public:
-    explicit ClanDictionaryUpdate(JsonMap dictionaryUpdate) : _dictionaryUpdate(std::move(dictionaryUpdate)) {}
-    ClanApiInvocation Convert() const override;
+using ChatMessageSend = ClanActionOf<"ChatMessageSend", OptionalText>;
+using ChatMessageClientControlled = ClanActionOf<"ChatMessageClientControlled", OptionalText>;
+/// Built from the message's time stamp, its author and the emoji.
+using ChatMessageReaction = ClanActionOf<"ChatMessageReaction", MessageReaction>;
+using ChatMessageReactionRemove = ClanActionOf<"ChatMessageReactionRemove", MessageReaction>;
+/// Built from the message's time stamp and its author.
+using ChatMessageRemove = ClanActionOf<"ChatMessageRemove", MessageToRemove>;
+using ClanDictionaryUpdate = ClanActionOf<"ClanDictionaryUpdate", JsonMap>;
+using ClanDictionaryUpdateAdditive = ClanActionOf<"ClanDictionaryUpdateAdditive", JsonMap>;
+using PublicDictionaryUpdate = ClanActionOf<"PublicDictionaryUpdate", JsonMap>;
+using PublicDictionaryUpdateAdditive = ClanActionOf<"PublicDictionaryUpdateAdditive", JsonMap>;
+using LeadershipHandover = ClanActionOf<"LeadershipHandover", MemberUserId>;
+using MembershipKickout = ClanActionOf<"MembershipKickout", MemberUserId>;
+using ModeratorPromote = ClanActionOf<"ModeratorPromote", MemberUserId>;
+using ModeratorDemote = ClanActionOf<"ModeratorDemote", MemberUserId>;
+using MembershipRequestApprove = ClanActionOf<"MembershipRequestApprove", NonClanMemberRequest>;
+using MembershipRequestDeny = ClanActionOf<"MembershipRequestDeny", NonClanMemberRequest>;
+using MembershipRequestCancel = ClanActionOf<"MembershipRequestCancel", NonClanMemberRequest>;
+using MembershipLeave = ClanActionOf<"MembershipLeave">;
+/// Joins the clan if it has a free seat.
+using MembershipMaxMembersLimit = ClanActionOf<"MembershipMaxMembersLimit">;
 
-private:
-    JsonMap _dictionaryUpdate;
-};
-
-class ClanDictionaryUpdateAdditive : public IActionInvocationConvertable {
-public:
-    explicit ClanDictionaryUpdateAdditive(JsonMap dictionaryUpdate) : _dictionaryUpdate(std::move(dictionaryUpdate)) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    JsonMap _dictionaryUpdate;
-};
-
-class PublicDictionaryUpdate : public IActionInvocationConvertable {
-public:
-    explicit PublicDictionaryUpdate(JsonMap publicDictionaryUpdate)
-        : _dictionaryUpdate(std::move(publicDictionaryUpdate)) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    JsonMap _dictionaryUpdate;
-};
-
-class PublicDictionaryUpdateAdditive : public IActionInvocationConvertable {
-public:
-    explicit PublicDictionaryUpdateAdditive(JsonMap dictionaryUpdate)
-        : _dictionaryUpdate(std::move(dictionaryUpdate)) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    JsonMap _dictionaryUpdate;
-};
-
-class LeadershipHandover : public IActionInvocationConvertable {
-public:
-    explicit LeadershipHandover(std::int64_t userIdOfNewLeaderMember) : _newLeader(userIdOfNewLeaderMember) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    std::int64_t _newLeader;
-};
-
-class MembershipKickout : public IActionInvocationConvertable {
-public:
-    explicit MembershipKickout(std::int64_t userIdOfMemberToKick) : _memberToKick(userIdOfMemberToKick) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    std::int64_t _memberToKick;
-};
-
-class ModeratorPromote : public IActionInvocationConvertable {
-public:
-    explicit ModeratorPromote(std::int64_t userIdOfUserToPromoteToClanModerator)
-        : _moderatorUserId(userIdOfUserToPromoteToClanModerator) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    std::int64_t _moderatorUserId;
-};
-
-class ModeratorDemote : public IActionInvocationConvertable {
-public:
-    explicit ModeratorDemote(std::int64_t userIdOfModeratorToDemote) : _moderatorUserId(userIdOfModeratorToDemote) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    std::int64_t _moderatorUserId;
-};
-
-/// Asks the leader for a seat.
+/// Asks the leader for a seat. Without an argument it sends the empty text.
 class MembershipRequest : public IActionInvocationConvertable {
 public:
     explicit MembershipRequest(const OptionalText& optionalArgument = std::nullopt)
@@ -159,46 +112,6 @@ public:
 
 private:
     std::string _optionalArgument;
-};
-
-class MembershipRequestApprove : public IActionInvocationConvertable {
-public:
-    explicit MembershipRequestApprove(NonClanMemberRequest requestToApprove)
-        : _requestToApprove(std::move(requestToApprove)) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    NonClanMemberRequest _requestToApprove;
-};
-
-class MembershipRequestDeny : public IActionInvocationConvertable {
-public:
-    explicit MembershipRequestDeny(NonClanMemberRequest requestToDeny) : _requestToDeny(std::move(requestToDeny)) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    NonClanMemberRequest _requestToDeny;
-};
-
-class MembershipRequestCancel : public IActionInvocationConvertable {
-public:
-    explicit MembershipRequestCancel(NonClanMemberRequest requestToCancel)
-        : _requestToCancel(std::move(requestToCancel)) {}
-    ClanApiInvocation Convert() const override;
-
-private:
-    NonClanMemberRequest _requestToCancel;
-};
-
-class MembershipLeave : public IActionInvocationConvertable {
-public:
-    ClanApiInvocation Convert() const override;
-};
-
-/// Joins the clan if it has a free seat.
-class MembershipMaxMembersLimit : public IActionInvocationConvertable {
-public:
-    ClanApiInvocation Convert() const override;
 };
 
 } // namespace Bramblewick::FernholdApi::Clans
