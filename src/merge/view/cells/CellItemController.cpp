@@ -112,12 +112,14 @@ Routine CellItemController::AnimateToPosition(float delay, Ref<SceneObject> targ
     co_await Seconds(delay);
     const BoardToWorldSettings settings = SettingsController::Settings().BoardToWorldSettings;
     const Vec3 start = Object().WorldPosition();
-    Vec3 end = start;
+    // It follows a moving camera or target, and stays with the last point of one that is gone.
+    const auto follow = [&](Vec3 last) {
+        return !target ? last : worldTransform ? ScreenPointOf(*target) : target->WorldPosition();
+    };
+    Vec3 end = follow(start);
     Object().MoveToLast();
     for (float elapsed = 0; elapsed < settings.MovementTime;) {
-        if (target) {
-            end = worldTransform ? ScreenPointOf(*target) : target->WorldPosition();
-        }
+        end = follow(end);
         elapsed += Time::Delta();
         Object().SetWorldPosition(
             LerpUnclamped(start, end, settings.MovementCurve.Evaluate(elapsed / settings.MovementTime)));
