@@ -255,6 +255,24 @@ TEST_F(ItemViewTest, ACellKeepsItsCallbacksAcrossItemViewsAndCallsEachOnce) {
     EXPECT_EQ(heard, "122");
 }
 
+TEST_F(ItemViewTest, UnregisteringTakesOutOneCallbackOfItsOwner) {
+    const auto layout = Spawn(R"({"template": "Economy/TopBarCell"})", _canvas)->Get<LayoutItemView>();
+    layout->Setup(Coin()->CreateItem(1));
+    const Ref<Button> button = layout->ItemView()->Object().Get<Button>();
+    for (const Ref<IClickableCell>& cell : {layout.As<IClickableCell>(), layout->ItemView().As<IClickableCell>()}) {
+        const Living owner;
+        int heard = 0;
+        for (int copy = 0; copy < 2; ++copy) {
+            cell->RegisterCallback({&owner, [&heard](const auto&, int) { ++heard; }});
+        }
+        cell->UnregisterCallback({&owner, nullptr});
+        button->Click();
+        cell->UnregisterCallback({&owner, nullptr});
+        button->Click();
+        EXPECT_EQ(heard, 1);
+    }
+}
+
 TEST_F(ItemViewTest, ExtensionsOnTheSameObjectShowWhetherTheItemIsLocked) {
     const Ref<SceneObject> card = Spawn(R"({"template": "Economy/ItemCard", "components": [
         {"type": "ClickableItemView"}, {"type": "PlusIfNoneItemView", "_amountText": "Amount"},

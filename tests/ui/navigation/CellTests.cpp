@@ -100,6 +100,28 @@ TEST_F(CellTest, AWaitHearsOnlyItsOwnButtonAndEndsWithItsToken) {
     EXPECT_TRUE(pool->onCellClicked.Empty());
 }
 
+TEST_F(CellTest, UnregisteringTakesOutOneCallbackOfItsOwner) {
+    TypeRegistry::Add<ChoiceCell>("ChoiceCell");
+    const auto plain = PoolOfButtons()->GetNewInstance<BaseClickableCell>();
+    const auto choice = PoolOf(R"({"components": [{"type": "ChoiceCell", "buttonConfig": {"buttons": ["Keep"]}}],
+        "children": [{"name": "Keep", "template": "Ui/Button"}]})")
+                            ->GetNewInstance<ChoiceCell>();
+    RunFrame();
+    for (const auto& [cell, button] : {std::pair{plain.As<IClickableCell>(), plain->Button()},
+                                       {choice.As<IClickableCell>(), choice->GetButton(Choice::Keep)}}) {
+        const Living owner;
+        int heard = 0;
+        for (int copy = 0; copy < 2; ++copy) {
+            cell->RegisterCallback({&owner, [&heard](const auto&, int) { ++heard; }});
+        }
+        cell->UnregisterCallback({&owner, nullptr});
+        button->Click();
+        cell->UnregisterCallback({&owner, nullptr});
+        button->Click();
+        EXPECT_EQ(heard, 1);
+    }
+}
+
 TEST_F(CellTest, ASubAnimationStaggersAClipOverThePoolsInstances) {
     Templates::Parse(R"({"components": [{"type": "ClipPlayer"}]})", "Element");
     const auto row = Spawn(R"({"components": [
