@@ -11,14 +11,11 @@ namespace Bramblewick::AsyncDialogueSystem {
 namespace {
 
 using Extension = DialogueControllerExtension;
+using Jov::Core::AsyncNavigationSystem::AsyncUtils::WholeMilliseconds;
 
 constexpr float LongestClipWait = 1;
 constexpr float ClipStart = 0;
 constexpr float ClipEnd = 1;
-
-int WholeMilliseconds(float seconds) {
-    return std::max(0, ClampCast<int>(seconds * 1000));
-}
 
 } // namespace
 
