@@ -51,7 +51,8 @@ void CellItemController::Initialise(CellPtr newCell, const BoardVisualData& boar
     cellInput->Initialise(*this);
     cellItemVisual->Initialise(cell, boardVisualData, *spriteManager);
     UpdateCellDefaultPosition(Object().LocalPosition());
-    cellItemMovement->OnMoveFinished.Add(this, [this] { cellItemVisual->SetTouchable(true); });
+    cellItemMovement->OnMoveFinished.Add(this, &CellItemController::UpdateTouchable);
+    UpdateTouchable();
     cellItemProducerVisual->Initialise(cell);
     cellOrderHighlightController->Initialise(*this, *cellItemVisual);
     cellReadyToCollectEffect->Initialise();
@@ -60,8 +61,15 @@ void CellItemController::Initialise(CellPtr newCell, const BoardVisualData& boar
 void CellItemController::UpdateCell(CellPtr newCell) {
     cell = std::move(newCell);
     cellItemVisual->SetCell(cell);
+    UpdateTouchable();
     cellItemProducerVisual->Initialise(cell);
     cellReadyToCollectEffect->ShowEffect(false);
+}
+
+// An item that sets off on top of its producer would swallow the next quick tap there, and one that has left the cell
+// must let touches through.
+void CellItemController::UpdateTouchable() {
+    cellItemVisual->SetTouchable(cell->Item() && !cellItemMovement->IsMovingCurved());
 }
 
 void CellItemController::UpdateCellVisual(const CellPtr& newCell, bool mergeDelay, bool mergeIn) {
@@ -92,9 +100,8 @@ void CellItemController::MoveTowardsPosition(Vec2 position) {
 }
 
 void CellItemController::MoveCurvedTowardsDefaultPosition() {
-    // It sets off on top of its producer, where it would swallow the next quick tap.
-    cellItemVisual->SetTouchable(false);
     cellItemMovement->MoveCurvedTowardsDefaultPosition();
+    UpdateTouchable();
 }
 
 void CellItemController::MoveTowardsDefaultPositionWorldProducer() {
