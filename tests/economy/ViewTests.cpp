@@ -6,6 +6,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "support/economy/EconomyTest.h"
 #include "support/engine/Player.h"
+#include "support/ui/navigation/ClickableCells.h"
 #include "ui/navigation/stack/AsyncNavigation.h"
 
 #include <gmock/gmock.h>
@@ -259,18 +260,8 @@ TEST_F(ItemViewTest, UnregisteringTakesOutOneCallbackOfItsOwner) {
     const auto layout = Spawn(R"({"template": "Economy/TopBarCell"})", _canvas)->Get<LayoutItemView>();
     layout->Setup(Coin()->CreateItem(1));
     const Ref<Button> button = layout->ItemView()->Object().Get<Button>();
-    for (const Ref<IClickableCell>& cell : {layout.As<IClickableCell>(), layout->ItemView().As<IClickableCell>()}) {
-        const Living owner;
-        int heard = 0;
-        for (int copy = 0; copy < 2; ++copy) {
-            cell->RegisterCallback({&owner, [&heard](const auto&, int) { ++heard; }});
-        }
-        cell->UnregisterCallback({&owner, nullptr});
-        button->Click();
-        cell->UnregisterCallback({&owner, nullptr});
-        button->Click();
-        EXPECT_EQ(heard, 1);
-    }
+    EXPECT_EQ(ClicksWhileUnregisteringTwice(*layout, *button), 1);
+    EXPECT_EQ(ClicksWhileUnregisteringTwice(*layout->ItemView().As<IClickableCell>(), *button), 1);
 }
 
 TEST_F(ItemViewTest, ExtensionsOnTheSameObjectShowWhetherTheItemIsLocked) {

@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/Templates.h"
+#include "support/ui/navigation/ClickableCells.h"
 #include "ui/navigation/cells/BaseClickableCell.h"
 #include "ui/navigation/cells/ClickableCellInstantiator.h"
 #include "ui/navigation/cells/EnumClickableCell.h"
@@ -107,19 +108,8 @@ TEST_F(CellTest, UnregisteringTakesOutOneCallbackOfItsOwner) {
         "children": [{"name": "Keep", "template": "Ui/Button"}]})")
                             ->GetNewInstance<ChoiceCell>();
     RunFrame();
-    for (const auto& [cell, button] : {std::pair{plain.As<IClickableCell>(), plain->Button()},
-                                       {choice.As<IClickableCell>(), choice->GetButton(Choice::Keep)}}) {
-        const Living owner;
-        int heard = 0;
-        for (int copy = 0; copy < 2; ++copy) {
-            cell->RegisterCallback({&owner, [&heard](const auto&, int) { ++heard; }});
-        }
-        cell->UnregisterCallback({&owner, nullptr});
-        button->Click();
-        cell->UnregisterCallback({&owner, nullptr});
-        button->Click();
-        EXPECT_EQ(heard, 1);
-    }
+    EXPECT_EQ(ClicksWhileUnregisteringTwice(*plain, *plain->Button()), 1);
+    EXPECT_EQ(ClicksWhileUnregisteringTwice(*choice, *choice->GetButton(Choice::Keep)), 1);
 }
 
 TEST_F(CellTest, ASubAnimationStaggersAClipOverThePoolsInstances) {
