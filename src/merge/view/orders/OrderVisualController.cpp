@@ -193,9 +193,11 @@ void OrderVisualController::AwaitReveal(const Ref<OrderVisual>& card) {
     if (_deliveredOrders.empty()) {
         IBoardView::OnWorldQuestCompleteAction().Add(this, &OrderVisualController::HideOrder);
         IBoardView::OnCellItemAnimatedToWorld().Add(this, &OrderVisualController::HideOrdersOnArrival);
-        OnOrdersDrawn.Add(this, &OrderVisualController::ShowOrderPanelAfterReveals);
     }
     _deliveredOrders.push_back(card);
+    // It may still wait for the redraw after an earlier reveal.
+    OnOrdersDrawn.Remove(this, &OrderVisualController::ShowOrderPanelAfterReveals);
+    OnOrdersDrawn.Add(this, &OrderVisualController::ShowOrderPanelAfterReveals);
 }
 
 void OrderVisualController::HideOrder() {

@@ -31,8 +31,8 @@ public:
 
     void Initialise(VisualController& gameVisualController, std::shared_ptr<ISpriteProvider> gameSpriteManager,
                     MergeController& mergeController);
-    /// Completes an order in the model and plays that out. Throws when no card has the key; does nothing for an order
-    /// that lacks items or is being played out already.
+    /// Completes an order in the model and plays that out. Throws when no card has the key; for an order that lacks
+    /// items or is being played out already it only logs a warning.
     void OrderCompleted(const std::string& orderKey);
     /// Opens the item's chain window.
     void ShowInfoPanel(const ItemConfig& item);
