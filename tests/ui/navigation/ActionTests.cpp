@@ -151,13 +151,10 @@ TEST_F(ActionTest, AStepThatNamesAChildViewPushesIt) {
     EXPECT_TRUE(race.IsDone());
 }
 
-TEST_F(ActionTest, DelaysEndQuietlyWhenCancelledAndAtOnceWhenNegative) {
+TEST_F(ActionTest, DelaysEndQuietlyWhenCancelledAndFailWhenNegative) {
     const CancellationSource source;
     const Async<> brief = AsyncUtils::Delay(0.25f);
     const Async<> cancelled = AsyncUtils::Delay(60, source.Token());
-    const Async<> negative = AsyncUtils::Delay(-1);
-    RunFrame();
-    EXPECT_EQ(negative.Status(), AsyncStatus::Succeeded);
     RunSeconds(0.2f);
     EXPECT_FALSE(brief.IsDone());
     source.Cancel();
@@ -165,11 +162,16 @@ TEST_F(ActionTest, DelaysEndQuietlyWhenCancelledAndAtOnceWhenNegative) {
     EXPECT_TRUE(brief.IsDone());
     EXPECT_EQ(cancelled.Status(), AsyncStatus::Succeeded);
     EXPECT_EQ(AsyncUtils::WaitForCancellationToken<int>(source.Token()).Result(), 0);
+    EXPECT_THROW(AsyncUtils::Delay(-1).Result(), std::out_of_range);
 }
 
-TEST_F(ActionTest, SecondsBecomeWholeMillisecondsAndNegativeTimesNone) {
-    for (const auto& [seconds, milliseconds] :
-         {std::pair{0.25f, 250}, {0.0015f, 1}, {0.0009f, 0}, {-0.5f, 0}, {1e12f, std::numeric_limits<int>::max()}}) {
+TEST_F(ActionTest, SecondsBecomeWholeMillisecondsCutTowardZero) {
+    for (const auto& [seconds, milliseconds] : {std::pair{0.25f, 250},
+                                                {0.0015f, 1},
+                                                {0.0009f, 0},
+                                                {-0.5f, -500},
+                                                {-0.0009f, 0},
+                                                {1e12f, std::numeric_limits<int>::max()}}) {
         EXPECT_EQ(AsyncUtils::WholeMilliseconds(seconds), milliseconds) << seconds;
     }
 }

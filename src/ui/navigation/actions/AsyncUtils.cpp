@@ -5,7 +5,7 @@
 namespace Bramblewick::Jov::Core::AsyncNavigationSystem {
 
 int AsyncUtils::WholeMilliseconds(float seconds) {
-    return std::max(0, ClampCast<int>(seconds * 1000.0f));
+    return ClampCast<int>(seconds * 1000.0f);
 }
 
 Async<> AsyncUtils::Delay(float time, CancellationToken token) {
