@@ -6,6 +6,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "support/economy/EconomyTest.h"
 #include "support/engine/Player.h"
+#include "support/ui/navigation/ClickableCells.h"
 #include "ui/navigation/stack/AsyncNavigation.h"
 
 #include <gmock/gmock.h>
@@ -253,6 +254,14 @@ TEST_F(ItemViewTest, ACellKeepsItsCallbacksAcrossItemViewsAndCallsEachOnce) {
     cell->UnregisterCallback({&first, nullptr});
     button->Click();
     EXPECT_EQ(heard, "122");
+}
+
+TEST_F(ItemViewTest, UnregisteringTakesOutOneCallbackOfItsOwner) {
+    const auto layout = Spawn(R"({"template": "Economy/TopBarCell"})", _canvas)->Get<LayoutItemView>();
+    layout->Setup(Coin()->CreateItem(1));
+    const Ref<Button> button = layout->ItemView()->Object().Get<Button>();
+    EXPECT_EQ(ClicksWhileUnregisteringTwice(*layout, *button), 1);
+    EXPECT_EQ(ClicksWhileUnregisteringTwice(*layout->ItemView().As<IClickableCell>(), *button), 1);
 }
 
 TEST_F(ItemViewTest, ExtensionsOnTheSameObjectShowWhetherTheItemIsLocked) {

@@ -12,7 +12,7 @@ void ClickableItemView::RegisterCallback(const AsyncNavigationSystem::CellCallba
 }
 
 void ClickableItemView::UnregisterCallback(const AsyncNavigationSystem::CellCallback& callback) {
-    _onClick.RemoveAll(callback.Owner);
+    _onClick.RemoveLatest(callback.Owner);
     if (m_button && _onClick.Empty()) {
         m_button->OnClick.Remove(this, &ClickableItemView::ButtonClicked);
     }

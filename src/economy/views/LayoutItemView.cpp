@@ -41,7 +41,7 @@ void LayoutItemView::RegisterCallback(const CellCallback& callback) {
 }
 
 void LayoutItemView::UnregisterCallback(const CellCallback& callback) {
-    _onClick.RemoveAll(callback.Owner);
+    _onClick.RemoveLatest(callback.Owner);
     ForwardClicks();
 }
 

@@ -3,9 +3,24 @@
 #include <algorithm>
 
 namespace Bramblewick {
+namespace {
+
+template <class Handlers, class Matches>
+void EraseLatest(Handlers& handlers, Matches matches) {
+    const auto latest = std::find_if(handlers.rbegin(), handlers.rend(), matches);
+    if (latest != handlers.rend()) {
+        handlers.erase(std::next(latest).base());
+    }
+}
+
+} // namespace
 
 void HandlerList::RemoveAll(const Living* owner) {
     std::erase_if(Editable(), [owner](const Handler& handler) { return handler.Owner == owner->Life(); });
+}
+
+void HandlerList::RemoveLatest(const Living* owner) {
+    EraseLatest(Editable(), [owner](const Handler& handler) { return handler.Owner == owner->Life(); });
 }
 
 size_t HandlerList::Count() const {
@@ -24,12 +39,7 @@ Subscription HandlerList::AppendScoped(std::shared_ptr<const void> function) {
 }
 
 void HandlerList::RemoveLast(const HandlerKey& key) {
-    Handlers& handlers = Editable();
-    const auto last =
-        std::find_if(handlers.rbegin(), handlers.rend(), [&key](const Handler& handler) { return handler.Key == key; });
-    if (last != handlers.rend()) {
-        handlers.erase(std::next(last).base());
-    }
+    EraseLatest(Editable(), [&key](const Handler& handler) { return handler.Key == key; });
 }
 
 HandlerList::Handlers& HandlerList::Editable() {

@@ -43,6 +43,8 @@ class HandlerList {
 public:
     /// Removes every handler, method or lambda, that was added under this owner.
     void RemoveAll(const Living* owner);
+    /// Takes out the latest handler added under this owner, if there is one.
+    void RemoveLatest(const Living* owner);
     void Clear() { _handlers.reset(); }
 
     /// Counts the handlers that would run now.

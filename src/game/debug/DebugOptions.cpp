@@ -27,13 +27,6 @@ void ForgetTasksAndQuit() {
     Runtime::Current().RequestQuit();
 }
 
-/// The host stores the board once a frame; an update it has yet to store would overwrite what is written here.
-void SettleStoredBoard() {
-    if (const Ref<BootManager> host = BootManager::Instance()) {
-        host->StorePendingBoard();
-    }
-}
-
 void AppendIds(const std::vector<IWorldItem*>& items, std::vector<int>& ids) {
     for (const IWorldItem* item : items) {
         if (item) {
@@ -88,9 +81,8 @@ void DebugOptions::GiveCoins() {
 }
 
 void DebugOptions::ResetAllSaveData() {
-    SettleStoredBoard();
     Preferences::SetString(WorldController::WorldStateKey, "");
-    Preferences::SetString(MergePlayerState::PreferenceKey, "");
+    BootManager::StoreBoardText("");
     Preferences::SetString(PlayerState::PreferenceKey, "");
     ForgetTasksAndQuit();
 }
@@ -124,10 +116,9 @@ void DebugOptions::UpdateCompletedOrdersAndWorldIds(const OrderLevel& currentLev
 
 void DebugOptions::UpdatePlayerSaves(const OrdersState& orderState, const std::vector<int>& completeWorldIds,
                                      int currentLevel) {
-    SettleStoredBoard();
     MergePlayerState save = Surroundings::HostedController().GetSaveData();
     save.OrdersState = orderState;
-    Preferences::SetString(MergePlayerState::PreferenceKey, save.ToText());
+    BootManager::StoreBoardText(save.ToText());
     Preferences::SetString(WorldController::WorldStateKey, ToJson(completeWorldIds));
     const PlayerState player{
         .CurrentLevel = currentLevel, .CurrentEnergy = BalanceAfterJump, .CurrentCoins = BalanceAfterJump};

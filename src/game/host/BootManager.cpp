@@ -156,7 +156,14 @@ void BootManager::OnDisabled() {
 
 void BootManager::SaveBoardState() {
     _boardChanged = false;
-    Preferences::SetString(BoardStateKey, mergeController->GetSaveData().ToText());
+    StoreBoardText(mergeController->GetSaveData().ToText());
+}
+
+void BootManager::StoreBoardText(const std::string& text) {
+    if (const Ref<BootManager> host = Instance()) {
+        host->_boardChanged = false;
+    }
+    Preferences::SetString(BoardStateKey, text);
 }
 
 void BootManager::StorePendingBoard() {

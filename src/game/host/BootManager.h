@@ -59,9 +59,9 @@ public:
     void UpdatePlayerLevel(int newLevel) override { _playerState.CurrentLevel = newLevel; }
     /// Stores the board now.
     void SaveBoardState() override;
-    /// Stores an update of this frame that is still to be stored. Whoever else writes the stored board calls this
-    /// first, or that update would overwrite the write.
-    void StorePendingBoard();
+    /// Stores this text as the board in place of what this frame's updates would store, also outside the game scene.
+    /// Every write of the stored board goes through here.
+    static void StoreBoardText(const std::string& text);
     void ForceMergeSuggestion();
 
     void StartPlay() { SetEnabled(true); }
@@ -78,6 +78,7 @@ private:
     void SetFrameRate(const Ref<JovCenterTool::JovCenter>& sender, const JovCenterTool::JovCenterEventArgs& args);
     void InitialiseViews();
     Async<> Playing();
+    void StorePendingBoard();
 
     static void PlaySoundCall(MergePackage::MergeSounds soundName);
     static void ShowAdsCall(const std::string& placementid);

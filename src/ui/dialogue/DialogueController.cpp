@@ -11,14 +11,11 @@ namespace Bramblewick::AsyncDialogueSystem {
 namespace {
 
 using Extension = DialogueControllerExtension;
+using Jov::Core::AsyncNavigationSystem::AsyncUtils::WholeMilliseconds;
 
 constexpr float LongestClipWait = 1;
 constexpr float ClipStart = 0;
 constexpr float ClipEnd = 1;
-
-int WholeMilliseconds(float seconds) {
-    return std::max(0, ClampCast<int>(seconds * 1000));
-}
 
 } // namespace
 
@@ -130,7 +127,8 @@ Async<> DialogueController::PlayWindowAnimation(std::shared_ptr<Clip> clip, floa
     _windowAnimation->SetDefaultClip(clip);
     _windowAnimation->State(clip->Name()).SetNormalizedTime(normalizedTime);
     _windowAnimation->Play();
-    co_await DelayMilliseconds(WholeMilliseconds(std::min(maxBlockDuration, clip->Length())));
+    // A negative longest wait in the asset waits none rather than failing the whole dialogue.
+    co_await DelayMilliseconds(WholeMilliseconds(std::max(0.0f, std::min(maxBlockDuration, clip->Length()))));
 }
 
 Async<> DialogueController::PrintDialogueLine(DialogueLine dialogueLine) {

@@ -57,5 +57,21 @@ TEST(EventTest, LambdasEndWithTheirTokenOrOwner) {
     EXPECT_TRUE(event.Empty());
 }
 
+TEST(EventTest, OneRemovalUnderAnOwnerTakesOutItsLatestHandler) {
+    Event<> event;
+    Listener owner;
+    Listener other;
+    event.Add(&owner, [&] { owner.Hear(1); });
+    event.Add(&other, [&] { other.Hear(0); });
+    event.Add(&owner, [&] { owner.Hear(2); });
+    event.RemoveLatest(&owner);
+    event.Raise();
+    event.RemoveLatest(&owner);
+    event.RemoveLatest(&owner);
+    event.Raise();
+    EXPECT_THAT(owner.Heard, ElementsAre(1));
+    EXPECT_THAT(other.Heard, ElementsAre(0, 0));
+}
+
 } // namespace
 } // namespace Bramblewick

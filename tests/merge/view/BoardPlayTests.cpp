@@ -150,6 +150,23 @@ TEST_F(BoardPlayTest, ItemsFromTheWorldStartAtTheirProducerAndVanishIntoTheButto
     ExpectViewsMatchModel();
 }
 
+TEST_F(BoardPlayTest, AFlightOffTheBoardWithoutDurationStillEndsOnItsTarget) {
+    Open({"log"});
+    const Ref<SceneObject> target = &World->Items.at(1)->Object();
+    target->SetWorldPosition({300, 880, 0});
+    const Vec3 home = View(0, 0)->Object().WorldPosition();
+    for (const float time : {0.0f, -1.0f}) {
+        Tuning().BoardToWorldSettings.MovementTime = time;
+        View(0, 0)->Object().SetWorldPosition(home);
+        std::optional<Vec3> landing;
+        View(0, 0)->AnimateToWorld(0, target, false, [&landing](CellItemController& view, const CellPtr&, Vec3) {
+            landing = view.Object().WorldPosition();
+        });
+        ASSERT_TRUE(RunUntil([&landing] { return landing.has_value(); }, 1));
+        EXPECT_EQ(*landing, Vec3(300, 880, 0)) << time;
+    }
+}
+
 TEST_F(BoardPlayTest, ViewsKeepUpWithHundredsOfRapidActions) {
     Config("mill").Production.RechargeCount = 1000;
     NewPlayer.CurrentEnergy = 1000;

@@ -8,7 +8,12 @@
 namespace Bramblewick::MergePackage {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::UnorderedElementsAre;
 
 class OrdersStripTest : public BoardViewTest {
 protected:
@@ -124,6 +129,7 @@ TEST_F(OrdersStripTest, ACompletionFliesItsItemsRemovesTheCardAndOffersTheReward
 
     EXPECT_THAT(Landings({0, 1}), ElementsAre(Vec2(800, 2000), glm::round(Player::PositionOf("CurrencyBar/Coins"))));
     EXPECT_EQ(StripY(), shown - Tuning().OrderPanelSettings.AnimationDistance);
+    World->Reveal(1);
     IBoardView::OnWorldQuestCompleteAction().Raise();
     Wait(2);
     EXPECT_EQ(StripY(), shown);
@@ -135,7 +141,7 @@ TEST_F(OrdersStripTest, ACompletionFliesItsItemsRemovesTheCardAndOffersTheReward
     EXPECT_FALSE(Grid->BoardShown());
 }
 
-TEST_F(OrdersStripTest, TwoQuickCompletionsEachReachTheirOwnTarget) {
+TEST_F(OrdersStripTest, TwoQuickCompletionsEachReachTheirOwnTargetAndLeaveWhenTheirOwnRevealEnds) {
     Reveals(AddOrder(1, "first", {"log"}), 0, 1, {100, 900});
     Reveals(AddOrder(1, "second", {"pie"}), 0, 2, {400, 850});
     AddOrder(1, "other", {"plank"});
@@ -144,12 +150,46 @@ TEST_F(OrdersStripTest, TwoQuickCompletionsEachReachTheirOwnTarget) {
     Hand.Tap(Card("first")->Find("Complete"));
     Hand.Tap(Card("second")->Find("Complete"));
     Strip->OrderCompleted("second");
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("second")));
     EXPECT_THAT(Landings({0, 1}), ElementsAre(Vec2(100, 900), Vec2(400, 850)));
+
+    World->Reveal(1);
+    IBoardView::OnWorldQuestCompleteAction().Raise();
+    Wait(2);
+    EXPECT_THAT(Cards(), UnorderedElementsAre("second", "other"));
+    EXPECT_EQ(StripY(), shown - Tuning().OrderPanelSettings.AnimationDistance);
+    World->Reveal(2);
     IBoardView::OnWorldQuestCompleteAction().Raise();
     Wait(2);
     EXPECT_THAT(Cards(), ElementsAre("other"));
     EXPECT_EQ(StripY(), shown);
     EXPECT_EQ(Coins(), 20);
+}
+
+TEST_F(OrdersStripTest, AWorldOrderThatEndsDuringAnotherRevealLeavesThatRevealItsCardAndTheStripAway) {
+    Reveals(AddOrder(1, "fence", {"log"}), 0, 1, {100, 900});
+    AddOrder(1, "other", {"plank"});
+    LevelConfig(1).GenerationData = {{{"Wood", 1, 1, 2, 3, 1}}, 1, 1};
+    Open({"twig twig log"});
+    World->Reveal(FakeWorld::ProducerId);
+    Merge->UpdateOrders(true, {}, nullptr, false);
+    Merge->OrdersUpdated(true, true);
+    DragCell({0, 0}, {1, 0});
+    Settle();
+    const std::string worldOrder = Merge->GetWorldOrders().at(0)->Key();
+    const float shown = StripY();
+    Hand.Tap(Card("fence")->Find("Complete"));
+    Hand.Tap(Card(worldOrder)->Find("Complete"));
+    Landings({2, 1});
+    Wait(2);
+    EXPECT_THAT(Cards(), AllOf(Contains("fence"), Not(Contains(worldOrder))));
+    EXPECT_EQ(StripY(), shown - Tuning().OrderPanelSettings.AnimationDistance);
+
+    World->Reveal(1);
+    IBoardView::OnWorldQuestCompleteAction().Raise();
+    Wait(2);
+    EXPECT_THAT(Cards(), Not(Contains("fence")));
+    EXPECT_EQ(StripY(), shown);
 }
 
 TEST_F(OrdersStripTest, ACardWhoseItemWentToAnotherOrderLosesItsButtonAtOnce) {

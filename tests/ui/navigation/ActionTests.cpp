@@ -165,6 +165,17 @@ TEST_F(ActionTest, DelaysEndQuietlyWhenCancelledAndFailWhenNegative) {
     EXPECT_THROW(AsyncUtils::Delay(-1).Result(), std::out_of_range);
 }
 
+TEST_F(ActionTest, SecondsBecomeWholeMillisecondsCutTowardZero) {
+    for (const auto& [seconds, milliseconds] : {std::pair{0.25f, 250},
+                                                {0.0015f, 1},
+                                                {0.0009f, 0},
+                                                {-0.5f, -500},
+                                                {-0.0009f, 0},
+                                                {1e12f, std::numeric_limits<int>::max()}}) {
+        EXPECT_EQ(AsyncUtils::WholeMilliseconds(seconds), milliseconds) << seconds;
+    }
+}
+
 TEST_F(ActionTest, WaitForInputButtonYieldsTheTappedButtonOrOnCancellationTheFirstEntry) {
     const auto canvas = Spawn(R"({"template": "Ui/Canvas", "children": [{"name": "A", "template": "Ui/Button"},
         {"name": "B", "template": "Ui/Button", "position": [0, 300]}]})");

@@ -2,6 +2,7 @@
 
 #include "engine/data/TypeRegistry.h"
 #include "engine/scene/Templates.h"
+#include "support/ui/navigation/ClickableCells.h"
 #include "ui/navigation/cells/BaseClickableCell.h"
 #include "ui/navigation/cells/ClickableCellInstantiator.h"
 #include "ui/navigation/cells/EnumClickableCell.h"
@@ -98,6 +99,17 @@ TEST_F(CellTest, AWaitHearsOnlyItsOwnButtonAndEndsWithItsToken) {
     EXPECT_EQ(keep.Status(), AsyncStatus::Cancelled);
     EXPECT_EQ(pool->OnCellClickedAsync<ChoiceCell>(source.Token()).Status(), AsyncStatus::Cancelled);
     EXPECT_TRUE(pool->onCellClicked.Empty());
+}
+
+TEST_F(CellTest, UnregisteringTakesOutOneCallbackOfItsOwner) {
+    TypeRegistry::Add<ChoiceCell>("ChoiceCell");
+    const auto plain = PoolOfButtons()->GetNewInstance<BaseClickableCell>();
+    const auto choice = PoolOf(R"({"components": [{"type": "ChoiceCell", "buttonConfig": {"buttons": ["Keep"]}}],
+        "children": [{"name": "Keep", "template": "Ui/Button"}]})")
+                            ->GetNewInstance<ChoiceCell>();
+    RunFrame();
+    EXPECT_EQ(ClicksWhileUnregisteringTwice(*plain, *plain->Button()), 1);
+    EXPECT_EQ(ClicksWhileUnregisteringTwice(*choice, *choice->GetButton(Choice::Keep)), 1);
 }
 
 TEST_F(CellTest, ASubAnimationStaggersAClipOverThePoolsInstances) {

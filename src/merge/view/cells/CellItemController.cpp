@@ -51,7 +51,8 @@ void CellItemController::Initialise(CellPtr newCell, const BoardVisualData& boar
     cellInput->Initialise(*this);
     cellItemVisual->Initialise(cell, boardVisualData, *spriteManager);
     UpdateCellDefaultPosition(Object().LocalPosition());
-    cellItemMovement->OnMoveFinished.Add(this, [this] { cellItemVisual->SetTouchable(true); });
+    cellItemMovement->OnMoveFinished.Add(this, &CellItemController::UpdateTouchable);
+    UpdateTouchable();
     cellItemProducerVisual->Initialise(cell);
     cellOrderHighlightController->Initialise(*this, *cellItemVisual);
     cellReadyToCollectEffect->Initialise();
@@ -60,8 +61,15 @@ void CellItemController::Initialise(CellPtr newCell, const BoardVisualData& boar
 void CellItemController::UpdateCell(CellPtr newCell) {
     cell = std::move(newCell);
     cellItemVisual->SetCell(cell);
+    UpdateTouchable();
     cellItemProducerVisual->Initialise(cell);
     cellReadyToCollectEffect->ShowEffect(false);
+}
+
+// An item that sets off on top of its producer would swallow the next quick tap there, and one that has left the cell
+// must let touches through.
+void CellItemController::UpdateTouchable() {
+    cellItemVisual->SetTouchable(cell->Item() && !cellItemMovement->IsMovingCurved());
 }
 
 void CellItemController::UpdateCellVisual(const CellPtr& newCell, bool mergeDelay, bool mergeIn) {
@@ -92,9 +100,8 @@ void CellItemController::MoveTowardsPosition(Vec2 position) {
 }
 
 void CellItemController::MoveCurvedTowardsDefaultPosition() {
-    // It sets off on top of its producer, where it would swallow the next quick tap.
-    cellItemVisual->SetTouchable(false);
     cellItemMovement->MoveCurvedTowardsDefaultPosition();
+    UpdateTouchable();
 }
 
 void CellItemController::MoveTowardsDefaultPositionWorldProducer() {
@@ -112,12 +119,14 @@ Routine CellItemController::AnimateToPosition(float delay, Ref<SceneObject> targ
     co_await Seconds(delay);
     const BoardToWorldSettings settings = SettingsController::Settings().BoardToWorldSettings;
     const Vec3 start = Object().WorldPosition();
-    Vec3 end = start;
+    // It follows a moving camera or target, and stays with the last point of one that is gone.
+    const auto follow = [&](Vec3 last) {
+        return !target ? last : worldTransform ? ScreenPointOf(*target) : target->WorldPosition();
+    };
+    Vec3 end = follow(start);
     Object().MoveToLast();
     for (float elapsed = 0; elapsed < settings.MovementTime;) {
-        if (target) {
-            end = worldTransform ? ScreenPointOf(*target) : target->WorldPosition();
-        }
+        end = follow(end);
         elapsed += Time::Delta();
         Object().SetWorldPosition(
             LerpUnclamped(start, end, settings.MovementCurve.Evaluate(elapsed / settings.MovementTime)));

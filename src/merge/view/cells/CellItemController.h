@@ -78,6 +78,8 @@ public:
     static void Describe(Fields<CellItemController>& fields);
 
 private:
+    /// The picture takes touches while it shows an item that has arrived on its cell.
+    void UpdateTouchable();
     Routine AnimateToPosition(float delay, Ref<SceneObject> target, bool worldTransform, FlightCallback callback);
     Routine UpdateScale(float delay);
 

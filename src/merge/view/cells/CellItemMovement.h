@@ -18,6 +18,8 @@ public:
     void SetDefaultPosition(Vec3 position);
     [[nodiscard]] bool CanBeMoved() const { return !movingBack; }
     [[nodiscard]] bool IsMoving() const { return lerp; }
+    /// On the arc of a spawn from a board producer.
+    [[nodiscard]] bool IsMovingCurved() const { return moveCurved; }
 
     void FollowInput(Vec2 position);
     void MoveToDefaultPosition();

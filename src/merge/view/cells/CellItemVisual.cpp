@@ -28,14 +28,8 @@ void CellItemVisual::Initialise(CellPtr cell, const BoardVisualData& boardVisual
     UpdateCell(std::move(cell), spriteManager);
 }
 
-void CellItemVisual::SetCell(CellPtr cell) {
-    _cell = std::move(cell);
-    SetTouchable(_touchable);
-}
-
 void CellItemVisual::SetTouchable(bool touchable) {
-    _touchable = touchable;
-    itemVisual->SetHitTarget(touchable && _cell->Item());
+    itemVisual->SetHitTarget(touchable);
 }
 
 void CellItemVisual::UpdateCell(CellPtr cell, const ISpriteProvider& spriteManager) {

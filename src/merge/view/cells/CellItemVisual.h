@@ -17,8 +17,8 @@ namespace Bramblewick::MergePackage {
 class CellItemVisual : public Component {
 public:
     void Initialise(CellPtr cell, const BoardVisualData& boardVisualData, const ISpriteProvider& spriteManager);
-    /// Names the cell that a pending refresh will draw. The picture of an item that has left takes no more touches.
-    void SetCell(CellPtr cell);
+    /// Names the cell that a pending refresh will draw.
+    void SetCell(CellPtr cell) { _cell = std::move(cell); }
     /// While a delayed refresh is pending, these two leave the drawing to it.
     void UpdateCell(CellPtr cell, const ISpriteProvider& spriteManager);
     void UpdateCellWithMergeDelay(CellPtr cell, std::shared_ptr<ISpriteProvider> spriteManager, bool mergeIn);
@@ -44,7 +44,6 @@ private:
     float delayMergeOutVisualOnMerge = 1;
     bool updateVisualDelayed = false;
     CellPtr _cell;
-    bool _touchable = true;
 };
 
 } // namespace Bramblewick::MergePackage

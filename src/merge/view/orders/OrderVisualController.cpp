@@ -3,6 +3,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -166,6 +167,7 @@ void OrderVisualController::OrderCompleted(const std::string& orderKey) {
     }
     // The model would refuse, and no reveal would ever bring the strip back.
     if (Lists::Contains(_deliveredOrders, card) || !card->Order()->CanBeCompleted()) {
+        Log::Warning("The order {0} cannot be completed now", orderKey);
         return;
     }
     card->OnOrderComplete.RemoveAll(this);
@@ -177,25 +179,58 @@ void OrderVisualController::OrderCompleted(const std::string& orderKey) {
         }
     }
     visualController->OrderComplete(orderKey);
-    _deliveredOrders.push_back(card);
+    AwaitReveal(card);
     // Another card may have counted on the same items, and stays within reach while the strip slides away.
     for (const auto& other : orderVisuals) {
         if (!other->Order()->CanBeCompleted()) {
             other->UpdateOrder();
         }
     }
-    IBoardView::OnWorldQuestCompleteAction().Add(this, &OrderVisualController::HideOrder);
     HideOrderPanel();
-    OnOrdersDrawn.Add(this, &OrderVisualController::ShowOrderPanel);
 }
 
-// Reveals that overlap may end as one, so the first end takes every delivered card.
-void OrderVisualController::HideOrder() {
-    IBoardView::OnWorldQuestCompleteAction().RemoveAll(this);
-    for (const auto& card : std::exchange(_deliveredOrders, {})) {
-        std::erase(orderVisuals, card);
-        StartRoutine(HideOrderAfterDelay(card, SettingsController::Settings().BoardToWorldSettings.HideOrderDelay));
+void OrderVisualController::AwaitReveal(const Ref<OrderVisual>& card) {
+    if (_deliveredOrders.empty()) {
+        IBoardView::OnWorldQuestCompleteAction().Add(this, &OrderVisualController::HideOrder);
+        IBoardView::OnCellItemAnimatedToWorld().Add(this, &OrderVisualController::HideOrdersOnArrival);
     }
+    _deliveredOrders.push_back(card);
+    // It may still wait for the redraw after an earlier reveal.
+    OnOrdersDrawn.Remove(this, &OrderVisualController::ShowOrderPanelAfterReveals);
+    OnOrdersDrawn.Add(this, &OrderVisualController::ShowOrderPanelAfterReveals);
+}
+
+void OrderVisualController::HideOrder() {
+    HideRevealedOrders(false);
+}
+
+void OrderVisualController::HideOrdersOnArrival(const std::string& /*itemKey*/) {
+    HideRevealedOrders(true);
+}
+
+void OrderVisualController::HideRevealedOrders(bool itemArrived) {
+    for (const auto& card : Cards(_deliveredOrders)) {
+        if (RevealEnded(*card->Order()->GetData(), itemArrived)) {
+            std::erase(_deliveredOrders, card);
+            std::erase(orderVisuals, card);
+            StartRoutine(HideOrderAfterDelay(card, SettingsController::Settings().BoardToWorldSettings.HideOrderDelay));
+        }
+    }
+    if (_deliveredOrders.empty()) {
+        IBoardView::OnWorldQuestCompleteAction().Remove(this, &OrderVisualController::HideOrder);
+        IBoardView::OnCellItemAnimatedToWorld().Remove(this, &OrderVisualController::HideOrdersOnArrival);
+    }
+}
+
+// As the orders model has it: an order that shows nothing on the map ends its reveal when the first delivered item
+// after it reaches the world, and any other once the map shows all that it reveals.
+bool OrderVisualController::RevealEnded(const OrderData& order, bool itemArrived) {
+    const std::vector<IWorldItem*> items = order.GetWorldItems();
+    if (std::ranges::count(items, nullptr) == std::ssize(items)) {
+        return itemArrived;
+    }
+    const auto shown = [](const IWorldItem* item) { return !item || item->IsShown(); };
+    return std::ranges::all_of(items, shown) && std::ranges::all_of(order.GetExtraWorldItems(), shown);
 }
 
 Routine OrderVisualController::HideOrderAfterDelay(Ref<OrderVisual> order, float delay) {
@@ -214,8 +249,14 @@ void OrderVisualController::HideOrderPanel() {
 }
 
 void OrderVisualController::ShowOrderPanel() {
-    OnOrdersDrawn.RemoveAll(this);
     Slide(false);
+}
+
+void OrderVisualController::ShowOrderPanelAfterReveals() {
+    if (_deliveredOrders.empty()) {
+        OnOrdersDrawn.Remove(this, &OrderVisualController::ShowOrderPanelAfterReveals);
+        ShowOrderPanel();
+    }
 }
 
 void OrderVisualController::Slide(bool hide) {
@@ -255,6 +296,7 @@ void OrderVisualController::ResetSubscriptions(VisualControllerEventDistributor&
 
 void OrderVisualController::AbandonCompletions() {
     IBoardView::OnWorldQuestCompleteAction().RemoveAll(this);
+    IBoardView::OnCellItemAnimatedToWorld().RemoveAll(this);
     OnOrdersDrawn.RemoveAll(this);
     _deliveredOrders.clear();
     StopAllRoutines();

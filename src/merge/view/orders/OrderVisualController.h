@@ -23,7 +23,7 @@ class VisualController;
 class VisualControllerEventDistributor;
 
 /// The strip of order cards: completable ones first, then those partly matched, then the rest. From a completion until
-/// the cards are redrawn after its reveal, the strip is away and the board is locked.
+/// the cards are redrawn after the last reveal under way, the strip is away and the board is locked.
 class OrderVisualController : public Component {
 public:
     /// After a redraw that made a card or was forced.
@@ -31,8 +31,8 @@ public:
 
     void Initialise(VisualController& gameVisualController, std::shared_ptr<ISpriteProvider> gameSpriteManager,
                     MergeController& mergeController);
-    /// Completes an order in the model and plays that out. Throws when no card has the key; does nothing for an order
-    /// that lacks items or is being played out already.
+    /// Completes an order in the model and plays that out. Throws when no card has the key; for an order that lacks
+    /// items or is being played out already it only logs a warning.
     void OrderCompleted(const std::string& orderKey);
     /// Opens the item's chain window.
     void ShowInfoPanel(const ItemConfig& item);
@@ -57,8 +57,13 @@ private:
     void UpdateOrdersPosition(bool firstWorldOrder);
     void MoveWorldOrdersToFront();
     Routine ResetScrollRect();
+    void AwaitReveal(const Ref<OrderVisual>& card);
     void HideOrder();
+    void HideOrdersOnArrival(const std::string& itemKey);
+    void HideRevealedOrders(bool itemArrived);
+    [[nodiscard]] static bool RevealEnded(const OrderData& order, bool itemArrived);
     Routine HideOrderAfterDelay(Ref<OrderVisual> order, float delay);
+    void ShowOrderPanelAfterReveals();
     void Slide(bool hide);
     Routine AnimateOrderPanel(bool hide);
     void ResetSubscriptions(VisualControllerEventDistributor& eventDistributor);
@@ -76,7 +81,7 @@ private:
     /// The cards that were completable when they were last arranged.
     Cards _completeOrders;
     bool _firstWorldOrder = false;
-    /// The cards of completed orders, until a reveal ends.
+    /// The cards of completed orders, until their reveals end. The strip comes back once there are none.
     Cards _deliveredOrders;
     std::optional<Vec2> _shownPosition;
     RoutineHandle _slide;

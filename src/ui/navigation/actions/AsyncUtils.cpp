@@ -4,9 +4,13 @@
 
 namespace Bramblewick::Jov::Core::AsyncNavigationSystem {
 
+int AsyncUtils::WholeMilliseconds(float seconds) {
+    return ClampCast<int>(seconds * 1000.0f);
+}
+
 Async<> AsyncUtils::Delay(float time, CancellationToken token) {
     try {
-        co_await DelayMilliseconds(ClampCast<int>(time * 1000.0f), token);
+        co_await DelayMilliseconds(WholeMilliseconds(time), token);
     } catch (const OperationCancelled&) {
         co_return;
     }

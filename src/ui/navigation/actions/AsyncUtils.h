@@ -6,7 +6,10 @@
 /// Waits for the behaviours of views. A cancelled token ends each of them without an error.
 namespace Bramblewick::Jov::Core::AsyncNavigationSystem::AsyncUtils {
 
-/// Waits for seconds of game time, cut to whole milliseconds. A negative time fails.
+/// Seconds cut to whole milliseconds, toward zero and within the range of `int`.
+int WholeMilliseconds(float seconds);
+
+/// Waits for seconds of game time, cut to whole milliseconds (`WholeMilliseconds`). A negative time fails.
 Async<> Delay(float time, CancellationToken token = {});
 
 Async<> WaitForCancellationToken(const CancellationToken& token);

@@ -1,18 +1,9 @@
 #include "ui/navigation/actions/ViewActions.h"
 
 #include "engine/core/Log.h"
+#include "ui/navigation/stack/ViewPath.h"
 
 namespace Bramblewick::Jov::Core::AsyncNavigationSystem {
-
-namespace {
-
-/// The text between the first two colons, or the whole of a step that has none.
-std::string ValueOf(const std::string& step) {
-    const std::vector<std::string> pieces = Text::Split(step, ':');
-    return pieces.size() > 1 ? pieces[1] : step;
-}
-
-} // namespace
 
 ViewActions::ViewActions(CancellationToken parentToken, ViewPathPtr forcePath, bool handlesInteractive,
                          bool deeplinkingAllowed)
@@ -97,7 +88,9 @@ std::shared_ptr<ActionBlock> ViewActions::FindForcedBlock() const {
 
 Async<> ViewActions::Force(std::shared_ptr<ActionBlock> block) {
     Log::Info("Force running action block with path name: {0}", *block->PathName());
-    const std::string value = ValueOf(*_forcePath->CurrentStep());
+    // A step without a value stands for itself.
+    const std::string step = *_forcePath->CurrentStep();
+    const std::string value = ViewPath::StepValue(step).value_or(step);
     ViewAction<> action = [block, value] { return block->ForceGetActionTask(value); };
     bool performed = true;
     if (_forcePath->Interactive() && _handlesInteractive) {

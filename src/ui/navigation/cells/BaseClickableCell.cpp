@@ -15,7 +15,7 @@ void BaseClickableCell::RegisterCallback(const CellCallback& callback) {
 }
 
 void BaseClickableCell::UnregisterCallback(const CellCallback& callback) {
-    _onClick.RemoveAll(callback.Owner);
+    _onClick.RemoveLatest(callback.Owner);
     if (_button && _onClick.Empty()) {
         _button->OnClick.Remove(this, &BaseClickableCell::OnButtonClicked);
     }

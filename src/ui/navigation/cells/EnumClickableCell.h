@@ -25,7 +25,7 @@ public:
     }
 
     void RegisterCallback(const CellCallback& callback) override { _onClick.Add(callback.Owner, callback.Function); }
-    void UnregisterCallback(const CellCallback& callback) override { _onClick.RemoveAll(callback.Owner); }
+    void UnregisterCallback(const CellCallback& callback) override { _onClick.RemoveLatest(callback.Owner); }
 
     [[nodiscard]] std::vector<std::string> GetAllEnumNames() const override {
         std::vector<std::string> names;

@@ -22,6 +22,7 @@ struct CellCallback {
 class IClickableCell {
 public:
     virtual void RegisterCallback(const CellCallback& callback) = 0;
+    /// Takes out the latest callback of the callback's owner, so that each registration needs one of these.
     virtual void UnregisterCallback(const CellCallback& callback) = 0;
 
 protected:

@@ -24,6 +24,15 @@ bool ViewPath::StepNames(std::string_view step, std::string_view name) {
     return step.starts_with(name) && (step.size() == name.size() || step[name.size()] == ':');
 }
 
+std::optional<std::string> ViewPath::StepValue(std::string_view step) {
+    const std::vector<std::string> pieces = Text::Split(step, ':');
+    return pieces.size() > 1 ? std::optional(pieces[1]) : std::nullopt;
+}
+
+int ViewPath::NumberValue(const std::string& value) {
+    return Text::ParseInt(value).value_or(0);
+}
+
 void ViewPath::SetIndexToViewName(std::string_view viewName) {
     _pathIndex = -1;
     for (int i = 0; i < std::ssize(_path); ++i) {

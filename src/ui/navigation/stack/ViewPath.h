@@ -24,6 +24,10 @@ public:
 
     /// Whether the step is `name`, alone or followed by a colon.
     static bool StepNames(std::string_view step, std::string_view name);
+    /// The text between the first and the second colon of a step; none when it has no colon.
+    static std::optional<std::string> StepValue(std::string_view step);
+    /// A value read as a number, such as a tab index: 0 for anything but a decimal integer.
+    static int NumberValue(const std::string& value);
 
     [[nodiscard]] bool Animated() const { return _animated; }
     /// Views that can do so let the player perform the steps of an interactive path.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "ui/navigation/actions/AsyncUtils.h"
 #include "ui/navigation/actions/ViewActions.h"
+#include "ui/navigation/stack/ViewPath.h"
 #include "ui/navigation/tabs/BaseTabView.h"
 #include "ui/navigation/tabs/IOnboardingHelper.h"
 #include "ui/navigation/tabs/ScrollSnapActionHandler.h"
@@ -14,10 +15,6 @@ namespace {
 constexpr const char* SelectTabStep = "SelectTab";
 constexpr float BarSeconds = 0.3f;
 constexpr float PauseAfterForcedTab = 0.5f;
-
-int ParseTabIndex(const std::string& value) {
-    return Text::ParseInt(value).value_or(0);
-}
 
 } // namespace
 
@@ -112,7 +109,7 @@ Async<> TabContainerView::RunRace() {
     const auto followSwipe = [this](int tabIndex) { _currentTab = tabIndex; };
     actions.RunBeforeAction([this] { return CloseOpenPage(); });
     actions.AddAction<int>(_tabBar->WaitForTabButton(actions.Token()), slideToTab, nullptr, canSelect, SelectTabStep,
-                           ParseTabIndex);
+                           &ViewPath::NumberValue);
     actions.AddAction<int>(swipe.OnInvokeAsync(), followSwipe, nullptr, canSelect);
     actions.AddAction(_openPage.Push, [] {});
     co_await actions.RunAsync();

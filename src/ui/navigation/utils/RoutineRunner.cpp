@@ -1,6 +1,7 @@
 #include "ui/navigation/utils/RoutineRunner.h"
 
 #include "engine/scene/Scenes.h"
+#include "ui/navigation/utils/SingleObject.h"
 
 #include <map>
 
@@ -8,7 +9,9 @@ namespace Bramblewick::Jov::Core::Utils {
 
 namespace {
 
-constexpr const char* ObjectTag = "Core-RoutineRunner";
+std::string ObjectTag() {
+    return SingleObject::Tag("RoutineRunner");
+}
 
 struct RunnerState {
     bool _disposed = false;
@@ -22,11 +25,11 @@ RunnerState& Shared() {
 }
 
 Ref<RoutineRunner> FindOrCreateRunner() {
-    if (const Ref<SceneObject> tagged = Scenes::FindByTag(ObjectTag)) {
+    if (const Ref<SceneObject> tagged = Scenes::FindByTag(ObjectTag())) {
         return tagged->GetOrAdd<RoutineRunner>();
     }
     const Ref<RoutineRunner> found = Scenes::Find<RoutineRunner>();
-    return found ? found : SceneObject::Create(ObjectTag)->Add<RoutineRunner>();
+    return found ? found : SceneObject::Create(ObjectTag())->Add<RoutineRunner>();
 }
 
 } // namespace
@@ -66,8 +69,7 @@ bool RoutineRunner::IsRunning(const std::string& key) {
 }
 
 void RoutineRunner::OnCreated() {
-    if (IsASecondaryObject()) {
-        DestroyNow(Ref(&Object()));
+    if (SingleObject::DestroyIfSecondary(*this, Shared()._instance.Get())) {
         return;
     }
     Shared()._instance = this;
@@ -75,7 +77,7 @@ void RoutineRunner::OnCreated() {
 }
 
 void RoutineRunner::OnDestroyed() {
-    if (!IsASecondaryObject()) {
+    if (!SingleObject::IsSecondary(*this, Shared()._instance.Get())) {
         Dispose();
     }
 }
@@ -92,10 +94,7 @@ Ref<RoutineRunner> RoutineRunner::GetInstance() {
 
 Ref<RoutineRunner> RoutineRunner::SetupInstance() {
     if (!std::exchange(Shared()._setupComplete, true)) {
-        SceneObject& object = Shared()._instance->Object();
-        object.SetTag(ObjectTag);
-        object.SetName(ObjectTag);
-        Scenes::KeepAcrossScenes(&object);
+        SingleObject::SetUp(Shared()._instance->Object(), ObjectTag());
     }
     return Shared()._instance;
 }
@@ -117,10 +116,6 @@ void RoutineRunner::Dispose() {
         StopAll();
         Shared() = {._disposed = true};
     }
-}
-
-bool RoutineRunner::IsASecondaryObject() const {
-    return Shared()._instance && &Shared()._instance->Object() != &Object();
 }
 
 } // namespace Bramblewick::Jov::Core::Utils

@@ -29,8 +29,6 @@ private:
     static void AddInternal(const std::string& key, const RoutineHandle& handle);
     static void StopInternal(const std::string& key);
     static void Dispose();
-
-    [[nodiscard]] bool IsASecondaryObject() const;
 };
 
 } // namespace Bramblewick::Jov::Core::Utils

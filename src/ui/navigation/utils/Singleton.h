@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "ui/navigation/utils/SingleObject.h"
 
 namespace Bramblewick::Jov::Core::Utils::Singleton {
 
@@ -16,7 +17,7 @@ template <class T>
 class Singleton : public Component {
 public:
     /// Both the tag and the name of the instance's object.
-    static std::string ObjectTag() { return "Core-" + ClassOf<T>().Name(); }
+    static std::string ObjectTag() { return SingleObject::Tag(ClassOf<T>().Name()); }
 
     /// Found by its tag, or made from the template named like `T`. Throws `SingletonException` when neither gives one.
     static Ref<T> Instance() {
@@ -29,8 +30,7 @@ public:
 protected:
     void OnCreated() override {
         DisableObject();
-        if (IsASecondaryObject()) {
-            DestroySecondaryObject();
+        if (SingleObject::DestroyIfSecondary(*this, Shared()._instance.Get())) {
             return;
         }
         Shared()._instance = static_cast<T*>(this);
@@ -38,7 +38,7 @@ protected:
     }
 
     void OnDestroyed() override {
-        if (!IsASecondaryObject()) {
+        if (!SingleObject::IsSecondary(*this, Shared()._instance.Get())) {
             DisposeOriginal();
         }
     }
@@ -86,18 +86,9 @@ private:
     }
 
     static void SetupInstance() {
-        SceneObject& object = Shared()._instance->Object();
-        object.SetTag(ObjectTag());
-        object.SetName(ObjectTag());
-        Scenes::KeepAcrossScenes(&object);
+        SingleObject::SetUp(Shared()._instance->Object(), ObjectTag());
         Shared()._setupComplete = true;
     }
-
-    [[nodiscard]] bool IsASecondaryObject() const {
-        return Shared()._instance && &Shared()._instance->Object() != &Object();
-    }
-
-    void DestroySecondaryObject() { DestroyNow(Ref(&Object())); }
 };
 
 } // namespace Bramblewick::Jov::Core::Utils::Singleton

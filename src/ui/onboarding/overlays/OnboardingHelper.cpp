@@ -1,6 +1,6 @@
 #include "ui/onboarding/overlays/OnboardingHelper.h"
 
-#include "engine/core/Text.h"
+#include "ui/navigation/stack/ViewPath.h"
 #include "ui/onboarding/overlays/OnboardingArrow.h"
 #include "ui/onboarding/overlays/OnboardingHighlight.h"
 
@@ -68,15 +68,12 @@ bool PathMatching(const ViewPathPtr& viewPath, std::string_view pathStep, std::o
     if (!step || !step->starts_with(pathStep)) {
         return false;
     }
-    if (const std::vector<std::string> pieces = Text::Split(*step, ':'); pieces.size() > 1) {
-        value = pieces[1];
-    }
+    value = ViewPath::StepValue(*step);
     return true;
 }
 
 bool PathMatching(const ViewPathPtr& viewPath, std::string_view pathStep, int& value) {
-    return PathMatching(viewPath, pathStep, value,
-                        [](const std::string& text) { return Text::ParseInt(text).value_or(0); });
+    return PathMatching(viewPath, pathStep, value, &ViewPath::NumberValue);
 }
 
 void TryShowPath(const ViewPathPtr& viewPath, std::string_view pathStep, const Ref<SceneObject>& rectTransform,
