@@ -41,16 +41,14 @@ void CreateFolder(const std::filesystem::path& folder);
 enum class WriteFault {
     /// `Write`, `Append` and `Move` fail before they begin.
     FullDisk,
-    /// The sync of what `Write` wrote fails: of the file's draft when `fails` picks the file, or of its folder after
-    /// the
-    /// rename when `fails` picks the folder.
+    /// A sync in `Write` fails: that of the draft when `fails` picks the file, or that of the folder after the rename
+    /// when it picks the folder.
     Sync,
     /// The renaming of a draft over the file fails in `Write`, and the renaming in `Move`.
     Rename,
 };
 
-/// For the current runtime, makes writes fail in that way for the paths that `fails` picks. An empty function ends
-/// that.
+/// For the current runtime, makes writes fail in that way for the paths that `fails` picks. An empty function ends it.
 void FailWritesWhere(std::function<bool(const std::filesystem::path&)> fails, WriteFault fault = WriteFault::FullDisk);
 
 } // namespace Files
