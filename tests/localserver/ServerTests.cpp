@@ -89,7 +89,7 @@ protected:
     TestServer _server{DataFolder() / "server"};
 };
 
-TEST_F(ServerTest, ADeviceHasOneAccountAndEveryPasswordGivenOutOpensIt) {
+TEST_F(ServerTest, ADeviceHasOneAccountAndEachNewPasswordOpensIt) {
     EXPECT_EQ(Call("user/identify", {{"deviceId", "phone"}})["users"], Json::array());
 
     const Json registered = Register("phone");
@@ -104,6 +104,29 @@ TEST_F(ServerTest, ADeviceHasOneAccountAndEveryPasswordGivenOutOpensIt) {
     }
     EXPECT_NE(Register("tablet")["userId"], registered["userId"]);
     EXPECT_EQ(Register("")["message"], "invalid request");
+}
+
+TEST_F(ServerTest, OnlyTheFiveNewestPasswordsAndSessionsOfAnAccountOpenIt) {
+    const Json other = LogIn(Register("tablet"));
+    std::vector<Json> users{Register("phone")};
+    while (users.size() < 6) {
+        users.push_back(Call("user/identify", {{"deviceId", "phone"}})["users"][0]["user"]);
+    }
+    std::vector<Json> players;
+    while (players.size() < 6) {
+        players.push_back(LogIn(users.back()));
+    }
+
+    EXPECT_EQ(LogIn(users[0])["message"], "wrong password");
+    EXPECT_EQ(Call("game/common/settings", {}, players[0])["message"], "invalid session");
+    for (const Json& player : {players[1], players[5], other}) {
+        EXPECT_EQ(Call("game/common/settings", {}, player)["status"], "OK");
+    }
+    EXPECT_EQ(LogIn(users[1])["userId"], users[0]["userId"]);
+    EXPECT_EQ(_server.Query("SELECT count(*) FROM secrets WHERE user_id = ?", {users[0]["userId"].get<std::int64_t>()})
+                  .at(0)
+                  .Integer(0),
+              10);
 }
 
 TEST_F(ServerTest, ALoginIsRefusedInTheWordsThatTheClientKnows) {

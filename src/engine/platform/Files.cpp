@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 
 struct WriteFaults {
     std::function<bool(const fs::path&)> Fails;
+    WriteFault Fault = WriteFault::FullDisk;
 };
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path,
@@ -27,11 +28,17 @@ struct WriteFaults {
     throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), cause.message()));
 }
 
+bool IsFailing(WriteFault fault, const fs::path& path) {
+    if (!Runtime::Exists()) {
+        return false;
+    }
+    const WriteFaults& faults = Service<WriteFaults>();
+    return faults.Fault == fault && faults.Fails && faults.Fails(path);
+}
+
 void PrepareToWrite(const fs::path& file) {
-    if (Runtime::Exists()) {
-        if (const auto& fails = Service<WriteFaults>().Fails; fails && fails(file)) {
-            Fail("write", file, std::make_error_code(std::errc::no_space_on_device));
-        }
+    if (IsFailing(WriteFault::FullDisk, file)) {
+        Fail("write", file, std::make_error_code(std::errc::no_space_on_device));
     }
     if (file.has_parent_path()) {
         CreateFolder(file.parent_path());
@@ -48,6 +55,33 @@ bool WriteAll(const FileDescriptor& descriptor, std::string_view contents) {
         contents.remove_prefix(std::max<ssize_t>(written, 0));
     }
     return descriptor.IsOpen();
+}
+
+/// False, with `errno` set, on failure. `path` is what the descriptor has open.
+bool Sync(const FileDescriptor& descriptor, const fs::path& path) {
+    if (IsFailing(WriteFault::Sync, path)) {
+        errno = EIO;
+        return false;
+    }
+    return fsync(descriptor.Get()) == 0;
+}
+
+/// False, with `errno` set, on failure.
+bool Rename(const fs::path& from, const fs::path& to) {
+    if (IsFailing(WriteFault::Rename, to)) {
+        errno = EIO;
+        return false;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+/// Makes a rename in the file's folder outlast a power cut.
+void SyncFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor.IsOpen() || !Sync(descriptor, folder)) {
+        Fail("sync the folder", folder);
+    }
 }
 
 } // namespace
@@ -96,13 +130,15 @@ void Write(const fs::path& file, std::string_view contents) {
     PrepareToWrite(file);
     std::string draft = (file.parent_path() / DraftPrefix).string() + "XXXXXX";
     const FileDescriptor descriptor(mkostemp(draft.data(), O_CLOEXEC));
-    if (!WriteAll(descriptor, contents) || rename(draft.c_str(), file.c_str()) != 0) {
+    // Without the sync before the rename, a power cut could leave the new name on contents that never reached the disk.
+    if (!WriteAll(descriptor, contents) || !Sync(descriptor, file) || !Rename(draft, file)) {
         const std::error_code cause(errno, std::generic_category());
         if (descriptor.IsOpen()) {
             unlink(draft.c_str());
         }
         Fail("write", file, cause);
     }
+    SyncFolderOf(file);
 }
 
 void Append(const fs::path& file, std::string_view contents) {
@@ -115,7 +151,7 @@ void Append(const fs::path& file, std::string_view contents) {
 
 void Move(const fs::path& from, const fs::path& to) {
     PrepareToWrite(to);
-    if (rename(from.c_str(), to.c_str()) != 0) {
+    if (!Rename(from, to)) {
         Fail("move", from);
     }
 }
@@ -137,8 +173,8 @@ void CreateFolder(const fs::path& folder) {
     }
 }
 
-void FailWritesWhere(std::function<bool(const fs::path&)> fails) {
-    Service<WriteFaults>().Fails = std::move(fails);
+void FailWritesWhere(std::function<bool(const fs::path&)> fails, WriteFault fault) {
+    Service<WriteFaults>() = {std::move(fails), fault};
 }
 
 } // namespace Bramblewick::Files

@@ -9,6 +9,7 @@ namespace Encryption = TessaroConnector::Encryption;
 
 constexpr std::size_t SecretSize = 20;
 constexpr std::size_t NameSuffixSize = 8;
+constexpr std::int64_t KeptSecretsOfAKind = 5;
 
 std::string RandomHex(std::size_t size) {
     return Encryption::ByteArrayToHexString(Encryption::SecuredRandom(size));
@@ -84,6 +85,10 @@ bool Accounts::HasSession(std::int64_t userId, const std::string& session) {
 std::string Accounts::IssueSecret(std::int64_t userId, const char* kind) {
     std::string secret = RandomHex(SecretSize);
     _database.Execute("INSERT INTO secrets VALUES(?, ?, ?)", {userId, kind, Encryption::sha1(secret)});
+    // Row ids only grow, as the newest row is never the one deleted, so they give the order of issue.
+    _database.Execute("DELETE FROM secrets WHERE user_id = ?1 AND kind = ?2 AND rowid NOT IN "
+                      "(SELECT rowid FROM secrets WHERE user_id = ?1 AND kind = ?2 ORDER BY rowid DESC LIMIT ?3)",
+                      {userId, kind, KeptSecretsOfAKind});
     return secret;
 }
 

@@ -17,8 +17,9 @@ struct Account {
 /// The users and what proves that a caller is one of them.
 ///
 /// Device ids, passwords and sessions each open an account, so only their digests are stored. Passwords and sessions
-/// are long random texts made here, which leaves nothing for a slow hash to protect. Neither kind expires: the client
-/// never renews a session, and may still log in with one password after it has asked for another.
+/// are long random texts made here, which leaves nothing for a slow hash to protect. Neither kind expires, as the
+/// client never renews a session, and may still log in with one password after it has asked for another. But only the
+/// five newest of each kind open the account, so that one that leaked is of use only until five more have been issued.
 class Accounts {
 public:
     explicit Accounts(Database& database);
@@ -30,6 +31,8 @@ public:
 
     void SetAcceptedTerms(std::int64_t userId, bool accepted);
 
+    /// `IssuePassword` and `IssueSession` delete what is then beyond the five newest of their kind, in the caller's
+    /// transaction.
     std::string IssuePassword(std::int64_t userId);
     bool HasPassword(std::int64_t userId, const std::string& password);
     std::string IssueSession(std::int64_t userId);

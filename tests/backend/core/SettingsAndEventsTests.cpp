@@ -59,7 +59,7 @@ TEST_F(SettingsTest, WhatIsMissingUnreadableNullOrZeroGivesTheReadersDefault) {
     for (const char* key : {"twice", "Zero", "Null", "Broken", "BrokenToo"}) {
         EXPECT_EQ(Stored().GetClientProperty(key, 9), 9) << key;
     }
-    EXPECT_THAT(Logged(LogLevel::Error), SizeIs(2));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(StartsWith("[CommonMethods] "), StartsWith("[CommonMethods] ")));
     EXPECT_EQ(Stored().GetClientProperty("Pair", KeyValue{"b", "c"}), KeyValue{"a"});
 }
 
@@ -90,6 +90,7 @@ TEST_F(SettingsTest, FocusRefreshesOnlyAfterASuccessButAlsoWhenTheClockWentBack)
     SetFocus(true);
     Settle();
     EXPECT_THAT(Server.Bodies(SettingsUri), SizeIs(1));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(StartsWith("[CommonMethods] ")));
     EXPECT_EQ(Module<CommonMethods>().Timestamp(), Clock::UtcNow().UnixMilliseconds());
 
     ASSERT_TRUE(Resolves(Module<CommonMethods>().RequestGetSettings()));

@@ -162,6 +162,15 @@ TEST_F(PerTypeDocumentsTest, TheMergedRecordIsStoredAndWrittenBackOnlyWhenAsked)
     EXPECT_EQ(Writes()[0]["userStateData"], R"({"version":6})");
 }
 
+TEST_F(PerTypeDocumentsTest, AFailedWriteBackIsLoggedOnceUnderTheTag) {
+    ExpectError("invalid session");
+    Server.Once("userstate/writeUserState2", ScriptedReply::Error("invalid session"));
+    Module<SummingModule>().RequestReadUserStates(true);
+    Settle();
+    EXPECT_THAT(Logged(LogLevel::Exception), IsEmpty());
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(StartsWith("[UserState] ")));
+}
+
 TEST_F(PerTypeDocumentsTest, WritesThatMayNotHappenAreRejected) {
     SummingModule& module = Module<SummingModule>();
     module.Verdict = BeforeRequestWriteUserStateResult::Abort;

@@ -32,6 +32,24 @@ TEST(FilesTest, AFailedWriteLeavesTheOldContentsAndNoLitter) {
     EXPECT_THAT(Files::List(file.parent_path()), ElementsAre(file));
 }
 
+TEST(FilesTest, AWriteWhoseSyncOrRenameFailsLeavesTheOldContentsAndNoDraft) {
+    const TemporaryFolder folder;
+    const Runtime runtime({});
+    const std::filesystem::path file = folder.Path() / "record";
+    Files::Write(file, "old");
+    for (const Files::WriteFault fault : {Files::WriteFault::Sync, Files::WriteFault::Rename}) {
+        Files::FailWritesWhere([&](const std::filesystem::path& path) { return path == file; }, fault);
+        EXPECT_THROW(Files::Write(file, "new"), FileError);
+        EXPECT_EQ(Files::Read(file), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    }
+
+    Files::FailWritesWhere([&](const std::filesystem::path& path) { return path == folder.Path(); },
+                           Files::WriteFault::Sync);
+    EXPECT_THAT([&] { Files::Write(file, "new"); }, testing::ThrowsMessage<FileError>(testing::HasSubstr("folder")));
+    EXPECT_EQ(Files::Read(file), "new");
+}
+
 TEST(ApplicationTest, OpensOnlyWebStoreAndMailLinks) {
     const Runtime runtime({});
     const auto desktop = RecordingDesktop::Install();

@@ -99,6 +99,14 @@ TEST_F(TouchTest, HintSearchTakesOneColumnPerFrameAndCanBeCancelled) {
     EXPECT_FALSE(Merge->HasUnlockedMergeSuggestion());
 }
 
+TEST_F(TouchTest, HintSearchOnABoardWithoutAPairFindsNothing) {
+    Start({"pie pie twig", "wheat dough ."});
+    const auto hint = Merge->GetMergeSuggestion({});
+    ASSERT_TRUE(WaitUntil([&] { return hint.IsDone(); }));
+    EXPECT_EQ(hint.Result(), std::nullopt);
+    EXPECT_FALSE(Merge->HasUnlockedMergeSuggestion());
+}
+
 TEST_F(TouchTest, MergeAllPairsEachItemOnceAndSkipsPairsThatWentStale) {
     Start({"wheat wheat wheat twig twig pie"});
     EXPECT_TRUE(Merge->HasUnlockedMergeSuggestion());

@@ -5,6 +5,7 @@
 #include "support/engine/EngineTest.h"
 
 #include <fstream>
+#include <random>
 
 namespace Bramblewick::TessaroConnector {
 namespace {
@@ -74,7 +75,10 @@ TEST(EncryptionTest, HexIsWrittenInUpperCaseAndReadInEither) {
 }
 
 TEST(EncryptionTest, StreamsCarryMoreThanOneChunkAndAgreeWithTheArrayForms) {
-    const Bytes plain = SecuredRandom(50'000) + Bytes(200'000, 'a');
+    std::mt19937 random(1);
+    Bytes plain(50'000, '\0');
+    std::ranges::generate(plain, [&random] { return static_cast<char>(random()); });
+    plain += Bytes(200'000, 'a');
     std::stringstream sealed;
     Encrypt(Key, Vector, sealed,
             [&](std::ostream& cipher) { Compress(cipher, [&](std::ostream& text) { text.put('<') << plain; }); });

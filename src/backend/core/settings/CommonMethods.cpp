@@ -1,7 +1,6 @@
 #include "backend/core/settings/CommonMethods.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 
 namespace Bramblewick::FernholdApi {
 
@@ -54,7 +53,7 @@ AnswerPromise<TessaroConnector::Settings> CommonMethods::RequestGetSettings() {
     };
     return Requests->Settings(_adConfig ? OptionalText(_adConfig->Id()) : std::nullopt)
         .Then(this, store)
-        .Catch([](const std::exception& failure) { Log::Error(Utils::FullText(failure)); });
+        .Catch([](const std::exception& failure) { Utils::LogError(Tag, Utils::FullText(failure)); });
 }
 
 std::int64_t CommonMethods::Timestamp() const {

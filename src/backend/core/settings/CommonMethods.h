@@ -22,6 +22,8 @@ struct CommonMethodsParams : FernholdMethodsParams {
 /// Fetches the remote settings after every login, and again on regaining focus once this run's last fetch is old.
 class CommonMethods : public FernholdMethods<CommonRequests>, public ICommonMethods {
 public:
+    static constexpr std::string_view Tag = "CommonMethods";
+
     static void Describe(Fields<CommonMethods>& fields);
 
     void Init(const FernholdMethodsParams& parameters) override;

@@ -1,7 +1,7 @@
 #include "backend/core/settings/SettingsPersistedData.h"
 
 #include "backend/core/device/Utils.h"
-#include "engine/core/Log.h"
+#include "backend/core/settings/CommonMethods.h"
 
 namespace Bramblewick::FernholdApi {
 
@@ -23,7 +23,7 @@ bool SettingsPersistedData::ReadClientProperty(std::string_view key, const Value
         type.Read(value, property->ParseValue().Value(), {});
         return true;
     } catch (const DataError& error) {
-        Log::Error(Utils::FullText(error.In(key)));
+        Utils::LogError(CommonMethods::Tag, Utils::FullText(error.In(key)));
         return false;
     }
 }

@@ -123,11 +123,11 @@ AnswerPromise<Response> UserMethods::ReportUserRequest(std::string description, 
 }
 
 AnswerPromise<Response> UserMethods::BlockUserRequest(std::int64_t userId) {
-    return StoreIfSessionUser(Requests->BlockUser(userId));
+    return StoreSessionUser(Requests->BlockUser(userId));
 }
 
 AnswerPromise<Response> UserMethods::UnblockUserRequest(std::int64_t userId) {
-    return StoreIfSessionUser(Requests->UnblockUser(userId));
+    return StoreSessionUser(Requests->UnblockUser(userId));
 }
 
 AnswerPromise<UserList> UserMethods::RequestReadUsers(std::vector<std::string> userIds) {
@@ -190,11 +190,9 @@ UserMethods::PlayerPromise UserMethods::StorePlayerFrom(const AnswerPromise<Sess
     });
 }
 
-AnswerPromise<Response> UserMethods::StoreIfSessionUser(const AnswerPromise<Response>& request) {
+AnswerPromise<Response> UserMethods::StoreSessionUser(const AnswerPromise<Response>& request) {
     return request.Then(this, [this](const std::shared_ptr<Response>& answer) {
-        if (const Response& record = *answer; typeid(record) == typeid(SessionUser)) {
-            UpdateLocalPlayerData(static_cast<const SessionUser&>(record));
-        }
+        UpdateLocalPlayerData(dynamic_cast<const SessionUser&>(*answer));
         return answer;
     });
 }

@@ -122,7 +122,8 @@ private:
     void OnLoggedIn(const SessionUser& user);
     void UpdateLocalPlayerData(const SessionUser& sessionUser);
     PlayerPromise StorePlayerFrom(const AnswerPromise<SessionUser>& request);
-    AnswerPromise<Response> StoreIfSessionUser(const AnswerPromise<Response>& request);
+    /// For the requests that the request builder answers with the session user, typed as a plain answer.
+    AnswerPromise<Response> StoreSessionUser(const AnswerPromise<Response>& request);
 
     std::shared_ptr<CorePlayerPersistedData> _corePlayerData;
     std::shared_ptr<InventoryPersistedData> _inventoryData;

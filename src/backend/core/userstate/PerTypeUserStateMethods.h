@@ -50,6 +50,8 @@ class UserStateMethods<TPrivateClientReadWritePersistedData, TPrivateClientReadW
     using WritePromise = AnswerPromise<UserStateResponse>;
 
 public:
+    static constexpr std::string_view Tag = "UserState";
+
     static void Describe(Fields<Self>& fields) {
         fields.Add("_privateClientReadWriteTypeData", &Self::_privateClientReadWriteTypeData)
             .Add("_privateClientOnlyReadWriteTypeData", &Self::_privateClientOnlyReadWriteTypeData)
@@ -84,19 +86,7 @@ public:
 
     /// Writes the stored document. Rejects for a type that is read-only or has no document, and when a hook aborts.
     WritePromise RequestWriteUserState(const UserStateType& type) {
-        if (type == UserStateType::PrivateClientReadWriteType) {
-            return WriteStored(type, _privateClientReadWriteTypeData.get(),
-                               &Self::BeforeRequestWritePrivateClientReadWriteState);
-        }
-        if (type == UserStateType::PrivateClientOnlyReadWriteType) {
-            return WriteStored(type, _privateClientOnlyReadWriteTypeData.get(),
-                               &Self::BeforeRequestWritePrivateClientOnlyReadWriteState);
-        }
-        if (type == UserStateType::PublicClientReadWriteType) {
-            return WriteStored(type, _publicClientReadWriteTypeData.get(),
-                               &Self::BeforeRequestWritePublicClientReadWriteState);
-        }
-        return WritePromise::Rejected(std::runtime_error("UserStateType not supported for writing!"));
+        return WriteStoredOfType(type, SendFailure::Logged);
     }
 
     /// Writes this data without storing it.
@@ -146,6 +136,9 @@ protected:
                                                             const TPublicClientReadData& serverData) = 0;
 
 private:
+    /// Whether a failed write is logged where it is sent, or left to the chain that asked for it.
+    enum class SendFailure { Logged, Passed };
+
     template <class Data>
     static void SetDataLocally(PersistedData<Data>& document, Data data) {
         document.Set(std::make_shared<Data>(std::move(data)));
@@ -160,15 +153,32 @@ private:
         const auto onAnswer = [=, this](const std::shared_ptr<UserStateResponse>& response) {
             UserStateResponseReceived.Raise(type, response);
             SetDataLocally(*document, (this->*merge)(*document->GetOrCreateNew(), GetServerData<Data>(response)));
-            return writeBack ? RequestWriteUserState(type).WithoutValue() : Promise<>::Resolved();
+            return writeBack ? WriteStoredOfType(type, SendFailure::Passed).WithoutValue() : Promise<>::Resolved();
         };
         Requests->ReadUserState(type.ToString()).Then(this, onAnswer).Catch([](const std::exception& failure) {
-            Log::Error(Utils::FullText(failure));
+            Utils::LogError(Tag, Utils::FullText(failure));
         });
     }
 
+    WritePromise WriteStoredOfType(const UserStateType& type, SendFailure failure) {
+        if (type == UserStateType::PrivateClientReadWriteType) {
+            return WriteStored(type, _privateClientReadWriteTypeData.get(),
+                               &Self::BeforeRequestWritePrivateClientReadWriteState, failure);
+        }
+        if (type == UserStateType::PrivateClientOnlyReadWriteType) {
+            return WriteStored(type, _privateClientOnlyReadWriteTypeData.get(),
+                               &Self::BeforeRequestWritePrivateClientOnlyReadWriteState, failure);
+        }
+        if (type == UserStateType::PublicClientReadWriteType) {
+            return WriteStored(type, _publicClientReadWriteTypeData.get(),
+                               &Self::BeforeRequestWritePublicClientReadWriteState, failure);
+        }
+        return WritePromise::Rejected(std::runtime_error("UserStateType not supported for writing!"));
+    }
+
     template <class Data>
-    WritePromise WriteStored(const UserStateType& type, PersistedData<Data>* document, Verdict (Self::*before)(Data&)) {
+    WritePromise WriteStored(const UserStateType& type, PersistedData<Data>* document, Verdict (Self::*before)(Data&),
+                             SendFailure failure) {
         if (!document) {
             return WritePromise::Rejected(std::runtime_error("No document is set for " + type.ToString()));
         }
@@ -176,18 +186,19 @@ private:
         if ((this->*before)(*data) == Verdict::Abort) {
             return WritePromise::Rejected(std::runtime_error("Operation aborted."));
         }
-        return Write(type, *data);
+        return Write(type, *data, failure);
     }
 
     template <class Data>
-    WritePromise Write(const UserStateType& type, const Data& data) {
+    WritePromise Write(const UserStateType& type, const Data& data, SendFailure failure = SendFailure::Logged) {
         const auto onWritten = [this](const std::shared_ptr<UserStateResponse>& response) {
             HasWrittenData.Raise();
             return response;
         };
-        return Requests->WriteUserState(type.ToString(), data)
-            .Then(this, onWritten)
-            .Catch([](const std::exception& failure) { Log::Exception(failure); });
+        const WritePromise written = Requests->WriteUserState(type.ToString(), data).Then(this, onWritten);
+        return failure == SendFailure::Logged
+                   ? written.Catch([](const std::exception& error) { Log::Exception(error); })
+                   : written;
     }
 
     std::shared_ptr<TPrivateClientReadWritePersistedData> _privateClientReadWriteTypeData;
