@@ -16,7 +16,7 @@ struct ChainGenerationPreset {
     int MaxLevel = 0;
     float ItemLevelFactor = 0;
     int ChainBasicValue = 0;
-    /// A weight: each started tenth is one lot in the draw, and none or less is one lot. At most `MostProbability`.
+    /// A weight: each started tenth is one lot in the draw, and 0 or less is one lot. At most `MostProbability`.
     float Probability = 0;
     /// Filled from `WorldPeopleIds` when the preset is drawn.
     std::vector<WorldPersonLink> WorldPeople;
