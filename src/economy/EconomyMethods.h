@@ -22,8 +22,15 @@ class EconomyMethods : public FernholdApi::FernholdMethods<> {
 public:
     static void Describe(Fields<EconomyMethods>& fields);
 
-    /// None, with a logged error, when the facade has no such module.
+    /// None, with a logged error, when the facade has no such module. Without it there are no sources, definitions or
+    /// items, and whatever would show or use them does nothing.
     static Ref<EconomyMethods> Get();
+    /// `GetItemSource<T>` of the module; none without one.
+    template <class T>
+    static Ref<T> RegisteredSource() {
+        const Ref<EconomyMethods> economy = Get();
+        return economy ? economy->GetItemSource<T>() : nullptr;
+    }
 
     /// These two are not raised for a definition whose callbacks are held back.
     BalanceEvent onBalanceChanged;

@@ -329,6 +329,10 @@ TEST_F(EconomyTest, UserRecordItemsRememberBeingSeenButTheirSourceHoldsNone) {
     EXPECT_EQ(ToJson(dynamic_cast<UserRecordEconomyItem&>(*item)),
               R"({"_itemDefinitionId":"Sticker","_amount":3,"_seenAmount":3})");
     EXPECT_FALSE(IsNew(sticker->CreateItem(0)) || IsNew(Coin()->CreateItem(1)) || IsUpdated(nullptr));
+    const auto stray = std::make_shared<UserRecordEconomyItem>();
+    stray->SetAmount(2);
+    SetSeen(stray);
+    EXPECT_EQ(SeenAmount(stray), 2) << "an item of no known definition has no source to tell";
 
     Economy().Deposit(item);
     EXPECT_EQ(Economy().GetBalance(sticker), 0);

@@ -1,5 +1,6 @@
 #include "economy/flight/AnimatableScale.h"
 #include "economy/flight/FragmentAnimatableItem.h"
+#include "economy/items/ItemExtensions.h"
 #include "economy/topbar/TopBarController.h"
 #include "economy/views/ItemViewUnlockGreyscaleExtension.h"
 #include "engine/scene/Templates.h"
@@ -18,8 +19,8 @@ using namespace AsyncNavigationSystem;
 
 class TopBarTest : public EconomyTest {
 protected:
-    void Build() {
-        Boot(Modules());
+    void Build(const BackendModules& modules = Modules()) {
+        Boot(modules);
         _root = Spawn(R"({"template": "AsyncNavigation",
             "components": [{"type": "ViewInstanceCaller", "viewsToTrigger": ["Views", "TopBar"]}],
             "children": [
@@ -203,6 +204,19 @@ TEST_F(TopBarTest, BeforeTheEconomyStartsTheBarIsEmptyAndABurstIsOverAtOnce) {
     Build();
     EXPECT_TRUE(_bar->CurrencyItemViews()->GetInstances<LayoutItemView>().empty());
     EXPECT_EQ(_bar->ItemBurst(Coin()->CreateItem(5)).Status(), AsyncStatus::Succeeded);
+}
+
+TEST_F(TopBarTest, WithoutAnEconomyModuleTheBarAndDisplaysWaitAndItemsHaveNoSource) {
+    ExpectError("Methods EconomyMethods not found!");
+    Build({.Commerce = "Fernhold/CommerceMethods"});
+    Spawn(
+        R"({"components": [{"type": "ItemFieldDisplay", "_itemDefinition": "Economy/Coin", "_animationTarget": "."}]})");
+    LogIn();
+    RunFrame();
+    EXPECT_TRUE(_bar->CurrencyItemViews()->GetInstances<LayoutItemView>().empty());
+    EXPECT_FALSE(Coin()->ItemSource());
+    EXPECT_FALSE(Coin()->CreateItem(1)->ItemSource());
+    EXPECT_FALSE(IEconomyItemExtensions::ItemDefinition(*Coin()->CreateItem(1)));
 }
 
 TEST_F(TopBarTest, AVisibleCellOutranksADisplayWhichMustBeActive) {

@@ -1,6 +1,8 @@
+#include "engine/ui/Label.h"
 #include "helpcenter/elements/ElementCollection.h"
 #include "helpcenter/elements/ElementFactory.h"
 #include "helpcenter/elements/FooterBarElement.h"
+#include "helpcenter/localisation/Localisation.h"
 #include "helpcenter/screens/HelpCenterWrapper.h"
 #include "support/helpcenter/HelpCenterTest.h"
 
@@ -53,6 +55,27 @@ TEST_F(ElementKitTest, OneFooterShownForGoodKeepsEveryFooterUp) {
     second->Show(false);
     first->Hide();
     EXPECT_FALSE(first->Object().Active());
+}
+
+TEST_F(ElementKitTest, TheFooterKeepsTheMarkupOfItsTexts) {
+    WriteAsset("data/JovCenterDefault/Localisation/en-us.xml", R"(<r>
+        <s name="contact_us">Write to &lt;b&gt;us&lt;/b&gt;</s>
+        <s name="contact_us_description">Mail &amp;gt; chat&lt;br&gt;Any time</s>
+        <s name="send_email">Mail &gt; us</s></r>)");
+    Start();
+    Localisation::SetLanguage(Language::EN_US);
+    const Ref<SceneObject> list = SceneObject::Create("List");
+    const Ref<FooterBarElement> footer =
+        ElementFactory(JovCenter::HelpCenter()->ElementSource()).AddElement<FooterBarElement>(*list);
+    RunFrame();
+    const auto textOf = [&](std::string_view part) { return footer->Object().Find(part)->Get<Label>()->Text(); };
+    EXPECT_EQ(textOf("Title"), "Write to <color=#000000>us</color>");
+    EXPECT_EQ(textOf("Body"), "Mail > chat\r\nAny time");
+    EXPECT_EQ(textOf("Contact/Label"), "Mail > us");
+
+    Localisation::SetLanguage(Language::DE);
+    EXPECT_EQ(textOf("Title"), "Kontakt");
+    EXPECT_EQ(textOf("Contact/Label"), Localisation::GetString("send_email"));
 }
 
 } // namespace

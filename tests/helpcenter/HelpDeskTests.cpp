@@ -1,8 +1,10 @@
 #include "engine/core/Text.h"
+#include "engine/data/Assets.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
+#include "helpcenter/Registration.h"
 #include "helpcenter/helpdesk/RequestManager.h"
 #include "helpcenter/host/JovCenterSettings.h"
 #include "helpcenter/localisation/Localisation.h"
@@ -15,6 +17,8 @@ namespace Bramblewick::JovCenterTool {
 namespace {
 
 using namespace testing;
+
+constexpr auto SettingsName = "JovCenter/JovCenterSettings";
 
 class HelpDeskTest : public HelpCenterTest {
 protected:
@@ -119,6 +123,21 @@ TEST_F(HelpDeskTest, SearchesAndRatesAResult) {
     Person.Tap("Search/Go");
     Await("No results found");
     EXPECT_FALSE(Shows("How does the inventory work?"));
+}
+
+using HelpDeskSettingsTest = EngineTest;
+
+TEST_F(HelpDeskSettingsTest, AnAccountOutsideTheTableFailsTheSettingsWhenTheyLoad) {
+    RegisterHelpCenterTypes();
+    for (const int account : {-1, 12}) {
+        Assets::Provide(SettingsName, fmt::format(R"({{"type": "JovCenterSettings", "_gameId": {0}}})", account));
+        EXPECT_THAT(
+            [] { JovCenterSettings::Instance(); },
+            ThrowsMessage<DataError>(StrEq(fmt::format(
+                "data/JovCenter/JovCenterSettings.json: _gameId: there is no help-desk account number {0}", account))));
+    }
+    Assets::Provide(SettingsName, R"({"type": "JovCenterSettings", "_gameId": 11})");
+    EXPECT_EQ(JovCenterSettings::GetZendeskApiUrl(), "https://sandbox.helpdesk.example/api/v2/help_center/en-us/");
 }
 
 TEST_F(HelpDeskTest, TheFooterOpensACompleteMailAndTheLinksAndCopiesTheId) {

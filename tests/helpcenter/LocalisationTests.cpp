@@ -64,6 +64,12 @@ TEST_F(LocalisationTest, LabelsStartInTheDevicesLanguageAndFollowChanges) {
     EXPECT_EQ(label->GetText(), "A  B\nC");
 }
 
+TEST_F(LocalisationTest, ADeviceLanguageThatTheCenterDoesNotSpeakIsStillNamed) {
+    Device::SetFacts({.Language = "ja"});
+    EXPECT_EQ(Localisation::GetLanguageFromSystem(), Language::EN_US);
+    EXPECT_EQ(Localisation::GetSystemLanguageName(), "Japanese");
+}
+
 TEST(CultureNameTest, FindsTheLanguageThatBeginsACulture) {
     const std::pair<const char*, Language> cases[] = {{"en-GB", Language::EN_US}, {"PT-br", Language::PT_BR},
                                                       {"pt-PT", Language::EN_US}, {"es-MX", Language::ES},

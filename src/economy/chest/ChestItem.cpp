@@ -33,7 +33,7 @@ ItemPtr ChestItemDefinition::CreateItem(int amount) const {
 }
 
 Ref<IEconomyItemSource> ChestItemDefinition::ItemSource() const {
-    return EconomyMethods::Get()->GetItemSource<ChestItemSource>();
+    return EconomyMethods::RegisteredSource<ChestItemSource>();
 }
 
 void ChestItemDefinition::OverwriteSettings(const std::any& settings) {
@@ -43,7 +43,7 @@ void ChestItemDefinition::OverwriteSettings(const std::any& settings) {
 }
 
 Ref<IEconomyItemSource> ChestItem::ItemSource() const {
-    return EconomyMethods::Get()->GetItemSource<ChestItemSource>();
+    return EconomyMethods::RegisteredSource<ChestItemSource>();
 }
 
 std::string ChestItem::GetId() const {

@@ -5,7 +5,8 @@
 namespace Bramblewick::Jov::Core::Economy {
 
 DefinitionPtr IEconomyItemExtensions::ItemDefinition(const IEconomyItem& item) {
-    return EconomyMethods::Get()->GetItemDefinition(item.ItemDefinitionId());
+    const Ref<EconomyMethods> economy = EconomyMethods::Get();
+    return economy ? economy->GetItemDefinition(item.ItemDefinitionId()) : nullptr;
 }
 
 Ref<SceneObject> ItemExtensions::AnimatableItemView(const IEconomyItem& item) {

@@ -29,7 +29,9 @@ void TopBarController::Describe(Fields<TopBarController>& fields) {
 
 void TopBarController::OnCreated() {
     _economy = EconomyMethods::Get();
-    _economy->WhenInitialized(this, [this] { Setup(); });
+    if (_economy) {
+        _economy->WhenInitialized(this, [this] { Setup(); });
+    }
 }
 
 void TopBarController::OnDestroyed() {

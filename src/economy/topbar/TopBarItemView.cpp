@@ -57,13 +57,14 @@ void TopBarItemView::UpdateTargetRegistration(bool visible) {
             ActiveItem() ? IEconomyItemExtensions::ItemDefinition(*ActiveItem()) : nullptr) {
         _itemHandle = definition->ItemTarget();
     }
-    if (!_itemHandle || visible == _visible) {
+    const Ref<EconomyMethods> economy = EconomyMethods::Get();
+    if (!_itemHandle || visible == _visible || !economy) {
         return;
     }
     if (visible) {
-        EconomyMethods::Get()->RegisterItemTargetHandle(this, _itemHandle);
+        economy->RegisterItemTargetHandle(this, _itemHandle);
     } else {
-        EconomyMethods::Get()->UnregisterItemTargetHandle(this, _itemHandle);
+        economy->UnregisterItemTargetHandle(this, _itemHandle);
     }
 }
 

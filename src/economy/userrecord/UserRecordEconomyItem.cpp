@@ -48,7 +48,9 @@ bool UserRecordEconomyItemExtensions::IsUpdated(const ItemPtr& item) {
 
 void UserRecordEconomyItemExtensions::SetSeen(const ItemPtr& item) {
     if (UserRecordEconomyItem* record = AsRecord(item); record && record->UserRecordSetSeen()) {
-        record->ItemSource()->UpdateItem(item);
+        if (const Ref<IEconomyItemSource> source = record->ItemSource()) {
+            source->UpdateItem(item);
+        }
     }
 }
 

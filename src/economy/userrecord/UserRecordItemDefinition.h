@@ -21,7 +21,7 @@ public:
         return item;
     }
 
-    Ref<IEconomyItemSource> ItemSource() const override { return EconomyMethods::Get()->GetItemSource<TSource>(); }
+    Ref<IEconomyItemSource> ItemSource() const override { return EconomyMethods::RegisteredSource<TSource>(); }
 
 protected:
     UserRecordItemDefinition() = default;

@@ -14,7 +14,9 @@ void ItemBaseDisplay::OnStart() {
     }
     _itemHandle = _itemDefinition->ItemTarget();
     _economy = EconomyMethods::Get();
-    _economy->WhenInitialized(this, [this] { Setup(); });
+    if (_economy) {
+        _economy->WhenInitialized(this, [this] { Setup(); });
+    }
 }
 
 void ItemBaseDisplay::Setup() {

@@ -43,8 +43,10 @@ void ItemViewUnlockGreyscaleExtension::Setup(const ItemPtr& item) {
 
 std::optional<bool> ItemViewUnlockGreyscaleExtension::IsUnlocked(UnlockMode mode, const IEconomyItem& item) const {
     switch (mode) {
-    case UnlockMode::WhenExists:
-        return EconomyMethods::Get()->GetItem(IEconomyItemExtensions::ItemDefinition(item)) != nullptr;
+    case UnlockMode::WhenExists: {
+        const Ref<EconomyMethods> economy = EconomyMethods::Get();
+        return economy && economy->GetItem(IEconomyItemExtensions::ItemDefinition(item)) != nullptr;
+    }
     case UnlockMode::ByAmount:
         return item.Amount() > 0 && (!_unlockByLevel || item.GetValue<ItemLevel>().level > 0);
     }

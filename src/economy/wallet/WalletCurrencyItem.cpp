@@ -38,7 +38,7 @@ ItemPtr WalletCurrencyItemDefinition::CreateItem(int amount) const {
 }
 
 Ref<IEconomyItemSource> WalletCurrencyItemDefinition::ItemSource() const {
-    return EconomyMethods::Get()->GetItemSource<WalletCurrencyItemSource>();
+    return EconomyMethods::RegisteredSource<WalletCurrencyItemSource>();
 }
 
 void WalletCurrencyItem::UpdateWithWallet(FernholdApi::WalletPersistedData& walletData) {
@@ -47,7 +47,7 @@ void WalletCurrencyItem::UpdateWithWallet(FernholdApi::WalletPersistedData& wall
 }
 
 Ref<IEconomyItemSource> WalletCurrencyItem::ItemSource() const {
-    return EconomyMethods::Get()->GetItemSource<WalletCurrencyItemSource>();
+    return EconomyMethods::RegisteredSource<WalletCurrencyItemSource>();
 }
 
 std::string WalletCurrencyItem::GetId() const {

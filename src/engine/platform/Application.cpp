@@ -93,4 +93,8 @@ void ForceCrash() {
     Desktop::Current().Crash();
 }
 
+void ForceNativeError(const std::string& message) {
+    Desktop::Current().RaiseNativeError(message);
+}
+
 } // namespace Bramblewick::Application

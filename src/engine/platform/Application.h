@@ -31,5 +31,7 @@ bool OpenUrl(const std::string& url);
 
 /// Ends the process abnormally, to try out crash reporting.
 void ForceCrash();
+/// Ends the process as an error in native code does, with this text for the crash report, to try out the same.
+void ForceNativeError(const std::string& message);
 
 } // namespace Bramblewick::Application

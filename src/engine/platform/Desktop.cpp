@@ -1,6 +1,7 @@
 #include "engine/platform/Desktop.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/NativeFaults.h"
 
 #include <SDL.h>
 #include <ifaddrs.h>
@@ -41,6 +42,8 @@ public:
     void Vibrate() override {}
 
     void Crash() override { std::abort(); }
+
+    void RaiseNativeError(const std::string& message) override { NativeFaults::Raise(message); }
 };
 
 struct Choice {

@@ -17,6 +17,8 @@ public:
     virtual bool IsNetworkReachable() = 0;
     virtual void Vibrate() = 0;
     virtual void Crash() = 0;
+    /// Ends the process as an error in native code does, with this text for the crash report.
+    virtual void RaiseNativeError(const std::string& message) = 0;
 };
 
 namespace Desktop {

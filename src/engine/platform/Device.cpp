@@ -21,6 +21,31 @@ struct Known {
     std::optional<DeviceFacts> Facts;
 };
 
+struct NamedLanguage {
+    std::string_view Code;
+    std::string_view Name;
+};
+
+// The languages that phones and desktops are set to, by their two-letter codes; "iw" and "in" are former ones.
+constexpr NamedLanguage LanguageNames[] = {
+    {"af", "Afrikaans"},  {"am", "Amharic"},    {"ar", "Arabic"},     {"az", "Azerbaijani"}, {"be", "Belarusian"},
+    {"bg", "Bulgarian"},  {"bn", "Bengali"},    {"bs", "Bosnian"},    {"ca", "Catalan"},     {"cs", "Czech"},
+    {"cy", "Welsh"},      {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},       {"en", "English"},
+    {"es", "Spanish"},    {"et", "Estonian"},   {"eu", "Basque"},     {"fa", "Persian"},     {"fi", "Finnish"},
+    {"fo", "Faroese"},    {"fr", "French"},     {"ga", "Irish"},      {"gl", "Galician"},    {"gu", "Gujarati"},
+    {"he", "Hebrew"},     {"hi", "Hindi"},      {"hr", "Croatian"},   {"hu", "Hungarian"},   {"hy", "Armenian"},
+    {"id", "Indonesian"}, {"in", "Indonesian"}, {"is", "Icelandic"},  {"it", "Italian"},     {"iw", "Hebrew"},
+    {"ja", "Japanese"},   {"ka", "Georgian"},   {"kk", "Kazakh"},     {"km", "Khmer"},       {"kn", "Kannada"},
+    {"ko", "Korean"},     {"lo", "Lao"},        {"lt", "Lithuanian"}, {"lv", "Latvian"},     {"mk", "Macedonian"},
+    {"ml", "Malayalam"},  {"mn", "Mongolian"},  {"mr", "Marathi"},    {"ms", "Malay"},       {"mt", "Maltese"},
+    {"my", "Burmese"},    {"nb", "Norwegian"},  {"ne", "Nepali"},     {"nl", "Dutch"},       {"nn", "Norwegian"},
+    {"no", "Norwegian"},  {"pa", "Punjabi"},    {"pl", "Polish"},     {"pt", "Portuguese"},  {"ro", "Romanian"},
+    {"ru", "Russian"},    {"si", "Sinhala"},    {"sk", "Slovak"},     {"sl", "Slovenian"},   {"sq", "Albanian"},
+    {"sr", "Serbian"},    {"sv", "Swedish"},    {"sw", "Swahili"},    {"ta", "Tamil"},       {"te", "Telugu"},
+    {"th", "Thai"},       {"tl", "Tagalog"},    {"tr", "Turkish"},    {"uk", "Ukrainian"},   {"ur", "Urdu"},
+    {"uz", "Uzbek"},      {"vi", "Vietnamese"}, {"zh", "Chinese"},    {"zu", "Zulu"},
+};
+
 /// Empty when the file is missing or unreadable.
 std::string FirstLine(const std::filesystem::path& file) {
     std::string line;
@@ -75,6 +100,12 @@ const DeviceFacts& Facts() {
 
 void SetFacts(DeviceFacts facts) {
     Service<Known>().Facts = std::move(facts);
+}
+
+std::string_view LanguageName(std::string_view language) {
+    const std::string code = Text::ToLower(language);
+    const auto* named = std::ranges::find(LanguageNames, code, &NamedLanguage::Code);
+    return named == std::end(LanguageNames) ? "Unknown" : named->Name;
 }
 
 bool IsNetworkReachable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Bramblewick {
 
@@ -21,6 +22,8 @@ namespace Device {
 const DeviceFacts& Facts();
 /// Replaces the machine's facts for the current runtime.
 void SetFacts(DeviceFacts facts);
+/// The English name of a language such as "en" in `DeviceFacts::Language`; "Unknown" for one that it cannot name.
+std::string_view LanguageName(std::string_view language);
 
 /// True while any network interface is up. Loopback counts, since the server may be on this machine.
 bool IsNetworkReachable();

@@ -18,8 +18,6 @@ using namespace MergePackage;
 namespace {
 
 constexpr size_t RecordedPanPoints = 10;
-/// The camera shows the same ground on a screen of any height, so a pan counts in the pixels of a screen this high.
-constexpr float ReferenceHeight = 960;
 constexpr std::string_view ProducerTag = "AppleTree";
 
 const CameraSettings& Settings() {
@@ -31,7 +29,7 @@ bool SamePlace(Vec3 a, Vec3 b) {
 }
 
 Vec2 PointerInScreenUnits() {
-    return Input::PointerPosition() * (ReferenceHeight / Screen::Size().y);
+    return Input::PointerPosition() * (Settings().ReferenceScreenHeight / Screen::Size().y);
 }
 
 Vec3 ScreenToGround(Vec2 way) {

@@ -1,6 +1,5 @@
 #include "game/debug/DebugOptions.h"
 
-#include "engine/core/Log.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Serialize.h"
 #include "engine/platform/Application.h"
@@ -134,7 +133,7 @@ void DebugOptions::ForceCrash2() {
 }
 
 void DebugOptions::ForceNativeError() {
-    Log::Error("NativeErrorTest");
+    Application::ForceNativeError("NativeErrorTest");
 }
 
 void DebugOptions::ForceNonFatal() {

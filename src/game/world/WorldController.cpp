@@ -53,7 +53,18 @@ T* Find(const std::map<int, Ref<T>>& registry, int id) {
 void WorldController::Describe(Fields<WorldController>& fields) {
     fields.Add("_worldAreas", &WorldController::_worldAreas)
         .Add("_items", &WorldController::_items)
-        .Add("_worldPeople", &WorldController::_worldPeople);
+        .Add("_worldPeople", &WorldController::_worldPeople)
+        .AfterRead(&WorldController::CheckItemsStandInAreas);
+}
+
+void WorldController::CheckItemsStandInAreas() {
+    for (const Ref<WorldItem>& item : _items) {
+        const Ref<SceneObject> parent = item ? item->Object().Parent() : nullptr;
+        if (item && !(parent && parent->Get<WorldArea>())) {
+            throw DataError(fmt::format("{0}: its parent must be a WorldArea", item->Object().Name()))
+                .InMember("_items");
+        }
+    }
 }
 
 Ref<WorldController> WorldController::Instance() {

@@ -52,6 +52,8 @@ public:
     void ClearWorldItems();
 
 private:
+    /// The camera finds an item through its area, so an item elsewhere would fail only when it is revealed.
+    void CheckItemsStandInAreas();
     void BuildDictionary();
     bool Register(const Ref<WorldItem>& item);
     void LoadWorldFromSave();

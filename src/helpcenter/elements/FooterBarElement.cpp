@@ -44,6 +44,15 @@ void FooterBarElement::Hide() {
 }
 
 void FooterBarElement::OnEnabled() {
+    ShowTexts();
+    Localisation::OnLocalisationChanged().Add(this, [this](Language) { ShowTexts(); });
+}
+
+void FooterBarElement::OnDisabled() {
+    Localisation::OnLocalisationChanged().RemoveAll(this);
+}
+
+void FooterBarElement::ShowTexts() {
     SetTitleText(Localisation::GetString("contact_us"));
     SetBodyText(Localisation::GetString("contact_us_description"));
 }

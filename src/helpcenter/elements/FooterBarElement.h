@@ -28,9 +28,13 @@ public:
     void ApplyTheme() override { SetBackgroundColor(Theme().GenericElementBackgroundColor()); }
 
 protected:
+    /// The footer writes its texts itself, and again whenever the language changes while it is shown.
     void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
+    void ShowTexts();
+
     Ref<TitleElement> _titleText;
     Ref<TextElement> _bodyText;
     Ref<JovCenterTool::SocialBarElement> _socialBar;

@@ -50,7 +50,15 @@ void JovCenterSettings::Describe(Fields<JovCenterSettings>& fields) {
         .Add("_supportedLanguages", &JovCenterSettings::_supportedLanguages)
         .Add("_helpDeskOrigin", &JovCenterSettings::_helpDeskOrigin)
         .Add("_jovTermsPageUrl", &JovCenterSettings::_jovTermsPageUrl)
-        .Add("_velmarisTermsPageUrl", &JovCenterSettings::_velmarisTermsPageUrl);
+        .Add("_velmarisTermsPageUrl", &JovCenterSettings::_velmarisTermsPageUrl)
+        .AfterRead(&JovCenterSettings::CheckGameId);
+}
+
+void JovCenterSettings::CheckGameId() {
+    if (const auto index = static_cast<std::size_t>(_gameId); index >= GameStringId.size()) {
+        throw DataError(fmt::format("there is no help-desk account number {0}", static_cast<int>(_gameId)))
+            .InMember("_gameId");
+    }
 }
 
 JovCenterSettings& JovCenterSettings::Instance() {

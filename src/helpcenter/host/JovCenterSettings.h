@@ -112,6 +112,9 @@ public:
     static void SetLanguage(JovCenterTool::Language language) { Instance()._language = language; }
 
 private:
+    /// Every help-desk request and the contact mail name the account, so a number outside the table fails the load.
+    void CheckGameId();
+
     Game _gameId = Game::Bramblewick;
     std::shared_ptr<JovCenterTheme> _theme;
     JovCenterSocialSettings _socialSettings;

@@ -23,17 +23,14 @@ struct State {
 
 struct SystemLanguage {
     std::string_view Code;
-    std::string_view Name;
     Language Spoken;
 };
 
 constexpr SystemLanguage SystemLanguages[] = {
-    {"da", "Danish", Language::DA},        {"nl", "Dutch", Language::NL},     {"en", "English", Language::EN_US},
-    {"fi", "Finnish", Language::FI},       {"fr", "French", Language::FR},    {"de", "German", Language::DE},
-    {"el", "Greek", Language::EL},         {"it", "Italian", Language::IT},   {"no", "Norwegian", Language::NO},
-    {"nb", "Norwegian", Language::NO},     {"nn", "Norwegian", Language::NO}, {"pl", "Polish", Language::PL},
-    {"pt", "Portuguese", Language::PT_BR}, {"ru", "Russian", Language::RU},   {"es", "Spanish", Language::ES},
-    {"sv", "Swedish", Language::SV},       {"tr", "Turkish", Language::TR},
+    {"da", Language::DA}, {"nl", Language::NL}, {"en", Language::EN_US}, {"fi", Language::FI}, {"fr", Language::FR},
+    {"de", Language::DE}, {"el", Language::EL}, {"it", Language::IT},    {"no", Language::NO}, {"nb", Language::NO},
+    {"nn", Language::NO}, {"pl", Language::PL}, {"pt", Language::PT_BR}, {"ru", Language::RU}, {"es", Language::ES},
+    {"sv", Language::SV}, {"tr", Language::TR},
 };
 
 const SystemLanguage* FindSystemLanguage() {
@@ -102,8 +99,7 @@ Language GetLanguageFromSystem() {
 }
 
 std::string GetSystemLanguageName() {
-    const SystemLanguage* language = FindSystemLanguage();
-    return language ? std::string(language->Name) : Device::Facts().Language;
+    return std::string(Device::LanguageName(Device::Facts().Language));
 }
 
 Language GetCurrentLanguage() {

@@ -30,7 +30,7 @@ void SetLanguage(Language language);
 void SetSystemLanguageIfNone();
 /// English for a device whose language the center does not speak.
 Language GetLanguageFromSystem();
-/// The English name of the device's language; its code where the center does not speak it.
+/// The English name of the device's language, as `Device::LanguageName` gives it.
 std::string GetSystemLanguageName();
 Language GetCurrentLanguage();
 std::string GetCurrentCultureName();

@@ -47,6 +47,15 @@ void ContactButtonElement::ApplyTheme() {
 }
 
 void ContactButtonElement::OnEnabled() {
+    ShowLabel();
+    Localisation::OnLocalisationChanged().Add(this, [this](Language) { ShowLabel(); });
+}
+
+void ContactButtonElement::OnDisabled() {
+    Localisation::OnLocalisationChanged().RemoveAll(this);
+}
+
+void ContactButtonElement::ShowLabel() {
     SetText(Localisation::GetString("send_email"));
 }
 

@@ -18,8 +18,13 @@ public:
     void ApplyTheme() override;
 
 protected:
+    /// The button writes its label itself, and again whenever the language changes while it is shown.
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnElementStart() override { OnClick().Add(this, &ContactButtonElement::OpenEmail); }
+
+private:
+    void ShowLabel();
 };
 
 } // namespace Bramblewick::JovCenterTool

@@ -176,9 +176,14 @@ void VisualController::MergeAll() {
 
 Async<MergeHint> VisualController::GetMergeSuggestion(CancellationToken cancellationToken) {
     const auto linked = CancellationSource::Linked({cancellationToken, _mergeController->CancellationToken()});
-    const MergeHint hint = co_await _mergeController->GetMergeSuggestion(linked.Token());
-    linked.Dispose();
-    co_return hint;
+    try {
+        const MergeHint hint = co_await _mergeController->GetMergeSuggestion(linked.Token());
+        linked.Dispose();
+        co_return hint;
+    } catch (...) {
+        linked.Dispose();
+        throw;
+    }
 }
 
 } // namespace Bramblewick::MergePackage

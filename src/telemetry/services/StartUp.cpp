@@ -1,5 +1,6 @@
 #include "telemetry/services/StartUp.h"
 
+#include "telemetry/services/local/LocalServices.h"
 #include "telemetry/services/wrappers/CrashlyticsWrapper.h"
 #include "telemetry/services/wrappers/FirebaseAnalyticsWrapper.h"
 #include "telemetry/services/wrappers/FirebaseAppWrapper.h"
@@ -13,6 +14,7 @@ void StartUp() {
     FirebaseAnalyticsWrapper::ListenForInit();
     CrashlyticsWrapper::ListenForInit();
     FirebaseMessagingWrapper::ListenForInit();
+    LocalCrashReports::WatchNativeFaults();
 }
 
 } // namespace Bramblewick::Telemetry

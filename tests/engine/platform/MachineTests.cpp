@@ -64,6 +64,14 @@ TEST(ApplicationTest, OpensOnlyWebStoreAndMailLinks) {
     EXPECT_EQ(desktop->OpenedUrls, safe);
 }
 
+TEST(DeviceTest, NamesALanguageByItsCodeInEitherCase) {
+    const std::pair<const char*, const char*> cases[] = {{"en", "English"}, {"JA", "Japanese"}, {"nn", "Norwegian"},
+                                                         {"iw", "Hebrew"},  {"xx", "Unknown"},  {"", "Unknown"}};
+    for (const auto& [code, name] : cases) {
+        EXPECT_EQ(Device::LanguageName(code), name) << code;
+    }
+}
+
 TEST(DeviceTest, TheIdLastsAsLongAsTheDataFolder) {
     const auto idIn = [](const TemporaryFolder& folder) {
         const Runtime runtime({.DataFolder = folder.Path()});

@@ -1,3 +1,4 @@
+#include "engine/data/Assets.h"
 #include "engine/render/Screen.h"
 #include "engine/render/world/Camera.h"
 #include "merge/model/config/SettingsController.h"
@@ -48,6 +49,15 @@ TEST_F(CameraMovementTest, TheMapFollowsTheFingerAndGlidesToRest) {
     EXPECT_NEAR(rest.z - panned.z, firstStep * (Settings().InertiaLength + 1) / 2, 1e-2f);
     RunFrames(5);
     EXPECT_EQ(CameraPosition(), rest);
+}
+
+TEST_F(CameraMovementTest, APanCountsThePixelsOfTheReferenceScreen) {
+    Assets::Load<BWSettingsData>("BWSettingsData")->CameraSetting.ReferenceScreenHeight = 2 * Screen::Size().y;
+    const Vec3 start = CameraPosition();
+    Hand.PressAt(Meadow);
+    Hand.MoveTo(Meadow + Vec2(0, -60), 6);
+    EXPECT_NEAR(CameraPosition().z - start.z, 120 * Settings().TouchSensitivity, 1e-3f);
+    Hand.Release();
 }
 
 TEST_F(CameraMovementTest, TheGroundStaysNearTheFingerInAWindowOfAnySize) {

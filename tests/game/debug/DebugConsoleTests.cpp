@@ -67,13 +67,14 @@ TEST_F(DebugConsoleTest, ThreeQuickTapsAndTheRightCodeLeadToTheActions) {
     Hand.Tap("Console//Close");
     TapTrigger(3);
     const auto desktop = RecordingDesktop::Install();
-    for (const char* error : {"Force crash 2", "NativeErrorTest", "Index out of range"}) {
+    for (const char* error : {"Force crash 2", "Index out of range"}) {
         ExpectError(error);
     }
     for (const char* action : {"ForceCrash", "ForceCrash2", "ForceNativeError", "ForceNonFatal"}) {
         Hand.Tap(action);
     }
     EXPECT_EQ(desktop->Crashes, 1);
+    EXPECT_THAT(desktop->NativeErrors, testing::ElementsAre("NativeErrorTest"));
     EXPECT_THAT(Telemetry::CallsIn("crash-reports"), testing::Contains(testing::HasSubstr("forced non fatal")));
 }
 

@@ -132,6 +132,16 @@ TEST_F(WorldControllerTest, AProducerIsFoundForAnyItemOfItsChainOnceRevealed) {
     EXPECT_EQ(World().GetWorldProducerForItem("Honey__2"), &WorldObject(Beehive));
 }
 
+TEST_F(WorldControllerTest, AnObjectOutsideAnAreaFailsTheMapWhenItLoads) {
+    constexpr auto map = R"({"name": "Map", "components": [{"type": "WorldController", "_items": ["#Well", "#Stray"]}],
+        "children": [
+            {"name": "Meadow", "components": [{"type": "WorldArea"}],
+             "children": [{"name": "Well", "active": false, "components": [{"type": "WorldItem", "ID": 901}]}]},
+            {"name": "Stray", "active": false, "components": [{"type": "WorldItem", "ID": 902}]}]})";
+    EXPECT_THAT([&] { Spawn(map); }, ThrowsMessage<DataError>(testing::EndsWith(
+                                         "Map: WorldController._items: Stray: its parent must be a WorldArea")));
+}
+
 TEST_F(WorldControllerTest, TheFirstObjectKeepsARepeatedId) {
     Boot();
     const Ref<WorldItem> late =

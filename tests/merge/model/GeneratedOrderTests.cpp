@@ -1,3 +1,5 @@
+#include "engine/data/Assets.h"
+#include "merge/model/config/ConfigAssets.h"
 #include "support/merge/model/BoardTest.h"
 
 namespace Bramblewick::MergePackage {
@@ -90,6 +92,28 @@ TEST_F(GeneratedOrderTest, RewardsRoundHalvesToEven) {
     EXPECT_EQ(preset.RewardForLevel(2), 4);
     EXPECT_EQ(preset.RewardForLevel(3), 7);
     EXPECT_EQ(preset.RewardForLevel(500), std::numeric_limits<int>::max());
+}
+
+TEST_F(GeneratedOrderTest, AWeightThatWouldFloodTheDrawFailsTheOrdersAtLoad) {
+    const auto loadWith = [](std::string_view weight) {
+        Assets::Provide("OrdersConfig", fmt::format(R"({{"type": "OrdersConfigurationAsset", "Orders": {{"Levels": [
+            {{"GenerationData": {{"ChainsPreset": [{{"ChainKey": "Wood"}}, {{"Probability": {0}}}]}}}}]}}}})",
+                                                    weight));
+        return Assets::Load<Configuration::Assets::OrdersConfigurationAsset>("OrdersConfig")
+            ->GetConfig()
+            .Levels.at(0)
+            ->GenerationData.ChainsPreset.at(1)
+            .Probability;
+    };
+    for (const char* weight : {"-3", "0", "1000"}) {
+        EXPECT_EQ(loadWith(weight), std::stof(weight));
+    }
+    for (const char* weight : {"1000.5", "3e38", "1e300"}) {
+        EXPECT_THAT([&] { loadWith(weight); }, ThrowsMessage<DataError>(testing::StrEq(
+                                                   "data/OrdersConfig.json: Orders.Levels[0].GenerationData."
+                                                   "ChainsPreset[1].Probability: it must be a number up to 1000")))
+            << weight;
+    }
 }
 
 TEST_F(GeneratedOrderTest, PresetForAMissingItemGivesNoOrderAndTakesNoPerson) {

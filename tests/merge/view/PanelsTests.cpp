@@ -231,6 +231,21 @@ TEST_F(PanelsTest, TheSimpleSlotShowsOneLookAtATimeAndReportsItsIndex) {
     EXPECT_THAT(Logged(LogLevel::Info), testing::IsSupersetOf({"Purchase cell", "Remove cell item"}));
 }
 
+TEST_F(PanelsTest, AnUpdateWithoutItsCellOnlyHidesTheBottomPanel) {
+    Open({"dough"});
+    Merge->PutToNonInventory("pie");
+    TapCell(0, 0);
+    ASSERT_THAT(PanelTexts(), ElementsAre("dough. Level 2", "Sell for 3"));
+    for (const ActionType kind : {ActionType::Sold, ActionType::Selected, ActionType::ProducerSpeedUp,
+                                  ActionType::PutFromNonInventorySuccess}) {
+        for (const CellList& cells : {CellList{}, CellList{nullptr}}) {
+            Visual->EventDistributor().OnBoardUpdated.Raise(kind, cells);
+        }
+    }
+    EXPECT_THAT(PanelTexts(), ElementsAre());
+    EXPECT_EQ(Player::TextOf("ClaimReward"), "1");
+}
+
 TEST_F(PanelsTest, WaitingRewardsFlyFromTheClaimButtonOneByOne) {
     Open({"."});
     const auto panel = Root->Get<UpperPanelController>();

@@ -25,12 +25,14 @@ public:
     bool IsNetworkReachable() override { return Reachable; }
     void Vibrate() override { ++Vibrations; }
     void Crash() override { ++Crashes; }
+    void RaiseNativeError(const std::string& message) override { NativeErrors.push_back(message); }
 
     std::vector<std::string> OpenedUrls;
     std::string Copied;
     bool Reachable = true;
     int Vibrations = 0;
     int Crashes = 0;
+    std::vector<std::string> NativeErrors;
 };
 
 } // namespace Bramblewick

@@ -1,4 +1,5 @@
 #include "engine/platform/Files.h"
+#include "engine/platform/NativeFaults.h"
 #include "support/engine/EngineTest.h"
 #include "support/telemetry/services/Journals.h"
 #include "telemetry/services/StartUp.h"
@@ -202,6 +203,16 @@ TEST_F(ServicesTest, AJournalStaysBoundedAndOutlastsBadTextAndAFullDisk) {
 TEST_F(ServicesTest, AttributionRecordsItsConfigurationWithoutTheToken) {
     Attribution().Start({"secret", AttributionEnvironment::Production, true, AttributionLogLevel::Info});
     EXPECT_THAT(CallsIn("attribution"), ElementsAre("Start Production True Info"));
+}
+
+TEST_F(ServicesTest, ANativeErrorEndsTheProcessAsAFaultAndTheCrashReportsKeepItsText) {
+    CrashReports().Log("crumb");
+    EXPECT_EXIT(NativeFaults::Raise("Native \"test\"\n"), testing::KilledBySignal(SIGABRT), "");
+    EXPECT_THAT(CallsIn("crash-reports"), ElementsAre("Log crumb", "NativeFault SIGABRT Native \"test\"\n"));
+    const std::string journal = Files::Read(Journal::FileOf("crash-reports")).value_or("");
+    EXPECT_THAT(journal,
+                testing::ContainsRegex(R"(\{"time":"[0-9]{4}-[01][0-9]-[0-3][0-9]T[0-2][0-9]:[0-5][0-9]:[0-6][0-9]Z",)"
+                                       R"("call":"NativeFault")"));
 }
 
 } // namespace

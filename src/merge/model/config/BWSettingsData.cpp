@@ -8,6 +8,7 @@ void CameraSettings::Describe(Fields<CameraSettings>& fields) {
         .Add("FieldOfViewResetCurve", &CameraSettings::FieldOfViewResetCurve)
         .Add("FieldOfViewResetTime", &CameraSettings::FieldOfViewResetTime)
         .Add("MinTouchDistance", &CameraSettings::MinTouchDistance)
+        .Add("ReferenceScreenHeight", &CameraSettings::ReferenceScreenHeight)
         .Add("TouchSensitivity", &CameraSettings::TouchSensitivity)
         .Add("InertiaLength", &CameraSettings::InertiaLength)
         .Add("InertiaSensitivity", &CameraSettings::InertiaSensitivity)

@@ -13,6 +13,10 @@ struct CameraSettings {
     Curve FieldOfViewResetCurve;
     float FieldOfViewResetTime = 0;
     float MinTouchDistance = 0;
+    /// Pans and glides measure the finger in the pixels of a screen this high, whatever the real one is, so that the
+    /// same gesture moves over the same ground on any screen.
+    float ReferenceScreenHeight = 960;
+    /// Ground units for each of those pixels.
     float TouchSensitivity = 0;
     float InertiaLength = 0;
     float InertiaSensitivity = 0;

@@ -18,7 +18,14 @@ void ChainGenerationPreset::Describe(Fields<ChainGenerationPreset>& fields) {
         .Add("ChainBasicValue", &ChainGenerationPreset::ChainBasicValue)
         .Add("Probability", &ChainGenerationPreset::Probability)
         .Add("WorldPeople", &ChainGenerationPreset::WorldPeople)
-        .Add("WorldPeopleIds", &ChainGenerationPreset::WorldPeopleIds);
+        .Add("WorldPeopleIds", &ChainGenerationPreset::WorldPeopleIds)
+        .AfterRead(&ChainGenerationPreset::CheckProbability);
+}
+
+void ChainGenerationPreset::CheckProbability() {
+    if (!(std::isfinite(Probability) && Probability <= MostProbability)) {
+        throw DataError(fmt::format("it must be a number up to {0}", MostProbability)).InMember("Probability");
+    }
 }
 
 void OrderGenerationPreset::Describe(Fields<OrderGenerationPreset>& fields) {

@@ -7,13 +7,16 @@ namespace Bramblewick::MergePackage {
 
 /// One chain that generated orders may ask for.
 struct ChainGenerationPreset {
+    /// The draw holds ten lots for each unit of weight, so a larger one would only cost memory.
+    static constexpr float MostProbability = 1000;
+
     std::string ChainKey;
     /// Both ends are included.
     int MinLevel = 0;
     int MaxLevel = 0;
     float ItemLevelFactor = 0;
     int ChainBasicValue = 0;
-    /// A weight: each started tenth is one lot in the draw.
+    /// A weight: each started tenth is one lot in the draw, and 0 or less is one lot. At most `MostProbability`.
     float Probability = 0;
     /// Filled from `WorldPeopleIds` when the preset is drawn.
     std::vector<WorldPersonLink> WorldPeople;
@@ -23,6 +26,10 @@ struct ChainGenerationPreset {
     [[nodiscard]] int RewardForLevel(int level) const;
 
     static void Describe(Fields<ChainGenerationPreset>& fields);
+
+private:
+    /// Throws `DataError` for a weight that is not finite or above `MostProbability`.
+    void CheckProbability();
 };
 
 struct OrderGenerationPreset {

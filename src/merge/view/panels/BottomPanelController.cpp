@@ -11,6 +11,14 @@
 
 namespace Bramblewick::MergePackage {
 
+namespace {
+
+CellPtr FirstOf(const CellList& cells) {
+    return cells.empty() ? nullptr : cells.front();
+}
+
+} // namespace
+
 void BottomPanelController::Describe(Fields<BottomPanelController>& fields) {
     fields.Add("infoPanel", &BottomPanelController::infoPanel)
         .Add("infoVariant", &BottomPanelController::infoVariant)
@@ -78,12 +86,14 @@ void BottomPanelController::BoardUpdated(ActionType actionType, const CellList& 
         break;
     case ActionType::Sold:
         HideBottomPanelUI();
-        undoVariant->Show(*cells.at(0));
+        if (const CellPtr sold = FirstOf(cells)) {
+            undoVariant->Show(*sold);
+        }
         break;
     case ActionType::Selected:
     case ActionType::ProducerSpeedUp:
         HideBottomPanelUI();
-        CellSelected(cells.at(0));
+        CellSelected(FirstOf(cells));
         break;
     case ActionType::Unselected:
         HideBottomPanelUI();

@@ -48,7 +48,9 @@ void UpperPanelController::Claim() {
 void UpperPanelController::RewardClaimed(ActionType actionType, const CellList& cells) {
     if (actionType == ActionType::PutFromNonInventorySuccess) {
         for (const CellPtr& cell : cells) {
-            FlyFromButton(*cell);
+            if (cell) {
+                FlyFromButton(*cell);
+            }
         }
         UpdateNonInventoryItem();
     } else if (actionType == ActionType::PutToNonInventorySuccess) {

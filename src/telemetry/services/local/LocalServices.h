@@ -36,6 +36,10 @@ private:
 
 class LocalCrashReports : public ICrashReportService {
 public:
+    /// From now on the fault that ends the process is noted as the call "NativeFault", with its signal and the text
+    /// of a native error, in the journal of the current data folder.
+    static void WatchNativeFaults();
+
     void Log(const std::string& message) override;
     void LogException(const std::exception_ptr& exception) override;
     void SetUserId(const std::string& userId) override;

@@ -112,7 +112,13 @@ Async<> TabContainerView::RunRace() {
                            &ViewPath::NumberValue);
     actions.AddAction<int>(swipe.OnInvokeAsync(), followSwipe, nullptr, canSelect);
     actions.AddAction(_openPage.Push, [] {});
-    co_await actions.RunAsync();
+    // The swipe's wait ends only with the race's token, so a failed race must cancel it too.
+    try {
+        co_await actions.RunAsync();
+    } catch (...) {
+        raceSource.Cancel();
+        throw;
+    }
     raceSource.Cancel();
 }
 
