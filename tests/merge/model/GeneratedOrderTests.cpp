@@ -71,10 +71,16 @@ TEST_F(GeneratedOrderTest, SecondRunOfTheSameProgramKeepsEachOrdersPerson) {
     EXPECT_THAT(World->BusyPersons, ElementsAre(World->GetWorldPerson(9)));
 }
 
+// Lots of 3, 1 and 1. Ten times 0.1 is 1 in single precision, but a little more than 1 in double precision.
 TEST_F(GeneratedOrderTest, ChainsAreDrawnByStartedTenthsAvoidingThoseOfScriptedOrders) {
-    StartWith({{Preset("Food", 0, 0, 0.25f), Preset("Wood", 0, 0, 0), Preset("Prize", 0, 0)}, 400, 1});
+    StartWith(
+        {{Preset("Food", 0, 0, 0.25f), Preset("Wood", 0, 0, 0.1f), Preset("Mill", 0, 0, 0), Preset("Prize", 0, 0)},
+         400,
+         1});
     const auto wanted = WantedItems();
-    EXPECT_NEAR(std::ranges::count(wanted, "twig"), 100, 25);
+    EXPECT_NEAR(std::ranges::count(wanted, "wheat"), 240, 25);
+    EXPECT_NEAR(std::ranges::count(wanted, "twig"), 80, 25);
+    EXPECT_NEAR(std::ranges::count(wanted, "mill"), 80, 25);
     EXPECT_EQ(std::ranges::count(wanted, "coin"), 0);
 }
 
