@@ -2,6 +2,8 @@
 
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
+#include "ui/navigation/actions/AsyncUtils.h"
+
 #include <numbers>
 
 namespace Bramblewick::Jov::Core::Economy {
@@ -53,7 +55,8 @@ Async<> FragmentAnimatableItem::AnimateToTargetPosition(DefinitionPtr itemDefini
         _animatablePosition->SetupAnimation(targetScreenPos);
     }
     _animation->Play(_collectAnimationClip->Name());
-    co_await DelayMilliseconds(ClampCast<int>(_collectAnimationClip->Length() * 1000), cancelToken);
+    co_await DelayMilliseconds(AsyncNavigationSystem::AsyncUtils::WholeMilliseconds(_collectAnimationClip->Length()),
+                               cancelToken);
 }
 
 int FragmentAnimatableItem::FragmentCount(int amount) const {

@@ -45,7 +45,7 @@ void RateUsMethods::Init(const FernholdMethodsParams& parameters) {
 Async<> RateUsMethods::WaitUntilCanShowView(CancellationToken token, float delayBeforeShow) {
     if (!HasResponded() && PushRulesMet() && CanPushAgain()) {
         co_await NextFrame();
-        co_await DelayMilliseconds(ClampCast<int>(delayBeforeShow * 1000), token);
+        co_await DelayMilliseconds(AsyncUtils::WholeMilliseconds(delayBeforeShow), token);
     } else {
         co_await AsyncUtils::WaitForCancellationToken(token);
     }
