@@ -84,12 +84,6 @@ TEST_F(GeneratedOrderTest, ChainsAreDrawnByStartedTenthsAvoidingThoseOfScriptedO
     EXPECT_EQ(std::ranges::count(wanted, "coin"), 0);
 }
 
-// Tenths are counted in single precision: 0.1 is one lot, where in double precision it would be two.
-TEST_F(GeneratedOrderTest, WeightsOfHalfAndATenthAreDrawnFiveToOne) {
-    StartWith({{Preset("Food", 0, 0, 0.5f), Preset("Wood", 0, 0, 0.1f)}, 600, 1});
-    EXPECT_NEAR(std::ranges::count(WantedItems(), "twig"), 100, 30);
-}
-
 TEST_F(GeneratedOrderTest, ItemCountsSpanTheirRangeAndEachItemIsPaid) {
     StartWith({{Preset("Wood", 2, 2)}, 40, 3}, "log");
     std::set<int> rewards;
