@@ -22,7 +22,7 @@ constexpr int Frames = 2000;
 class DryDrawing : public Living {
 public:
     DryDrawing() {
-        Renderer::Instance().SetPresenter([this](const DrawList& list) { _backend.Prepare(list); });
+        Renderer::Instance().SetPresenter([this](const DrawList& list) { return _backend.Prepare(list); });
     }
     ~DryDrawing() override { Renderer::Instance().SetPresenter({}); }
 
