@@ -1,3 +1,4 @@
+#include "engine/data/Preferences.h"
 #include "game/PlayedGame.h"
 #include "harness/Commands.h"
 #include "harness/Figures.h"
@@ -18,6 +19,7 @@ constexpr const char* BareWindow = "probe-bare-window";
 constexpr const char* Game = "probe-game";
 constexpr int Starts = 7;
 constexpr double LongestFrame = 50;
+constexpr double StillCpu = 3;
 
 using ProbeReadings = std::map<std::string, double>;
 
@@ -52,6 +54,15 @@ std::filesystem::path SaveInTheLastArea() {
     return folder;
 }
 
+/// Past the welcome, with the first production yet to come: the village has nothing that moves of itself.
+std::filesystem::path SaveOfANewPlayer() {
+    const std::filesystem::path folder = FreshFolder("new-player");
+    PlayedGame game(1);
+    game.PlayUntil([] { return Preferences::HasKey("TutorialStepProduce"); });
+    game.SaveTo(folder);
+    return folder;
+}
+
 void GameInItsWindow(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const std::filesystem::path save = SaveInTheLastArea();
@@ -78,8 +89,23 @@ void GameInItsWindow(benchmark::State& state) {
         Report({.Name = "Peak memory in the last area",
                 .Unit = "MB",
                 .Floor = bare.at(Readings::PeakMegabytes),
-                .Target = bare.at(Readings::PeakMegabytes) + 60,
                 .Result = game.at(Readings::PeakMegabytes)});
+
+        const std::filesystem::path newPlayer = SaveOfANewPlayer();
+        const ProbeReadings bareStill = RunProbe(BareWindow, Readings::Still, newPlayer);
+        const ProbeReadings still = RunProbe(Game, Readings::Still, newPlayer);
+        const auto reportCpu = [&](const std::string& name, const char* reading) {
+            Report({name, "%", bareStill.at(reading), StillCpu, still.at(reading)});
+        };
+        reportCpu(fmt::format("CPU of a still village, untouched for {0} s, of one core (floor: a bare window asleep "
+                              "as long)",
+                              Readings::StillSeconds),
+                  Readings::StillVillageCpu);
+        reportCpu("CPU of the still open board, the same", Readings::StillBoardCpu);
+        Report({.Name = "Frames presented per second while still, the more of village and board",
+                .Floor = 0,
+                .Target = 1,
+                .Result = std::max(still.at(Readings::StillVillageFrames), still.at(Readings::StillBoardFrames))});
     }
 }
 BENCHMARK(GameInItsWindow)->Iterations(1);

@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <thread>
+
 namespace Bramblewick {
 namespace {
 
@@ -88,6 +91,32 @@ protected:
         }
     }
 
+    /// Waits until the window has shown the same for `rest`, then checks that it shows what a frame drawn anew shows.
+    void ExpectShowsAFreshFrame(const std::string& after, std::chrono::milliseconds rest = 1s) {
+        Bitmap shown = _desktop.Screenshot();
+        for (auto still = 0ms, waited = 0ms; still < rest && waited < 20s; waited += 100ms) {
+            std::this_thread::sleep_for(100ms);
+            Bitmap next = _desktop.Screenshot();
+            still = IsSame(shown, next) ? still + 100ms : 0ms;
+            shown = std::move(next);
+        }
+        _game->Signal(SIGUSR1);
+        std::this_thread::sleep_for(200ms);
+        EXPECT_TRUE(IsSame(shown, _desktop.Screenshot())) << "after " << after;
+    }
+
+    /// Returns as soon as the window shows something else.
+    void AwaitChange() const {
+        const Bitmap before = _desktop.Screenshot();
+        ASSERT_TRUE(Eventually([&] { return !IsSame(before, _desktop.Screenshot()); }, 5s));
+    }
+
+    static bool IsSame(const Bitmap& first, const Bitmap& second) {
+        return first.Width() == second.Width() && first.Height() == second.Height() &&
+               std::equal(&first.At(0, 0), &first.At(0, 0) + first.Width() * first.Height(), &second.At(0, 0),
+                          [](const Pixel& a, const Pixel& b) { return a.R == b.R && a.G == b.G && a.B == b.B; });
+    }
+
     void ClickCell(Place place) const { _desktop.Click(_cellPixels.at(place)); }
     void DragCell(Place from, Place to) const { _desktop.Drag(_cellPixels.at(from), _cellPixels.at(to)); }
 
@@ -123,7 +152,6 @@ protected:
         return PlacesOf(StoredBoard(), itemKey);
     }
 
-private:
     Vec2 Rehearse(const char* button) {
         EXPECT_TRUE(WaitUntil([button] { return Player::CanTap(button); })) << button;
         Skip(2);
@@ -163,6 +191,41 @@ TEST_F(RealMouseTest, ANewPlayerProducesAndMergesAndFindsTheSameBoardAtTheNextSt
     OnTheBoard([&] { DragCell(seeds[1], free); }, [&] { return StoredBoard().at(free) == Sprout; });
     CloseProgram();
     EXPECT_EQ(StoredBoard(), expected);
+}
+
+// Each comparison follows one kind of change, on a screen that then stays still: the terms, and the village while the
+// energy clock, which starts with the first production, changes a glyph a second.
+TEST_F(RealMouseTest, AfterEachKindOfChangeTheWindowShowsWhatAFreshFrameShows) {
+    StartProgram();
+    ExpectShowsAFreshFrame("the first pictures' drafts were replaced");
+    _desktop.Resize({480, 900});
+    ExpectShowsAFreshFrame("a resize");
+    _desktop.Resize(VirtualDesktop::WindowSize);
+    ExpectShowsAFreshFrame("a resize back");
+    _desktop.Hide();
+    std::this_thread::sleep_for(500ms);
+    _desktop.Restore();
+    ExpectShowsAFreshFrame("a restore");
+    _desktop.Press(_acceptButton);
+    ExpectShowsAFreshFrame("a button's tint changed on pressing it");
+    _desktop.Release();
+
+    const Vec2 howToPlayButton = Rehearse("HowToPlayButton");
+    const Vec2 closeButton = Rehearse("HowToPlay//Close");
+    ASSERT_TRUE(Eventually([this] { return !StoredBoard().empty(); }));
+    const Place producer = StoredPlacesOf(Producer).at(0);
+    OnTheBoard([&] { ClickCell(producer); }, [this] { return StoredPlacesOf(Seeds).size() >= 2; });
+    _desktop.Click(_boardButton);
+    std::this_thread::sleep_for(2s);
+    AwaitChange();
+    ExpectShowsAFreshFrame("the energy clock ticked", 100ms);
+    _desktop.Click(howToPlayButton);
+    std::this_thread::sleep_for(2s);
+    _desktop.Click(closeButton);
+    std::this_thread::sleep_for(2s);
+    AwaitChange();
+    ExpectShowsAFreshFrame("a popup closed", 100ms);
+    CloseProgram();
 }
 
 } // namespace
