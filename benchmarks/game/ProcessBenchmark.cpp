@@ -54,7 +54,8 @@ std::filesystem::path SaveInTheLastArea() {
     return folder;
 }
 
-/// Past the welcome, with the first production yet to come: the village has nothing that moves of itself.
+/// Past the welcome, with the first production yet to come: nothing in the village moves of itself, and on the board
+/// only the marker and the sparkles of the ready producer do.
 std::filesystem::path SaveOfANewPlayer() {
     const std::filesystem::path folder = FreshFolder("new-player");
     PlayedGame game(1);
@@ -102,10 +103,11 @@ void GameInItsWindow(benchmark::State& state) {
                               Readings::StillSeconds),
                   Readings::StillVillageCpu);
         reportCpu("CPU of the still open board, the same", Readings::StillBoardCpu);
-        Report({.Name = "Frames presented per second while still, the more of village and board",
-                .Floor = 0,
-                .Target = 1,
-                .Result = std::max(still.at(Readings::StillVillageFrames), still.at(Readings::StillBoardFrames))});
+        const auto reportFrames = [&](const char* name, const char* reading) {
+            Report({.Name = name, .Floor = 0, .Target = 1, .Result = still.at(reading)});
+        };
+        reportFrames("Frames presented per second in the still village", Readings::StillVillageFrames);
+        reportFrames("The same on the still open board", Readings::StillBoardFrames);
     }
 }
 BENCHMARK(GameInItsWindow)->Iterations(1);
