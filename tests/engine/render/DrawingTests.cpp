@@ -275,6 +275,17 @@ TEST_F(DrawingTest, ADraftCountsAsChangedWhenItsFinishedPixelsArrive) {
     EXPECT_FALSE(backend.Prepare(_list));
 }
 
+TEST_F(DrawingTest, ATextureTakesANewVersionWithEachWriteThatNoOtherTextureHas) {
+    const OffscreenTarget context(Atlas::Quality::Exact);
+    Texture first({4, 4});
+    const Texture second({4, 4});
+    const std::uint64_t made = first.Version();
+    first.Write({0, 0}, Bitmap(2, 2));
+    const std::uint64_t written = first.Version();
+    first.Write({0, 0}, Bitmap(2, 2));
+    EXPECT_THAT((std::set{made, written, first.Version(), second.Version()}), SizeIs(4));
+}
+
 class FullAtlasTest : public DrawingTest {
 protected:
     /// Draws a stripe for each of these pictures, of which the first atlas holds sixteen, and checks their colours.
