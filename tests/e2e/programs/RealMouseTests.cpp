@@ -91,8 +91,8 @@ protected:
         }
     }
 
-    /// Waits until the window has shown the same for `rest`, then checks that it shows what a frame drawn anew shows.
-    void ExpectShowsAFreshFrame(const std::string& after, std::chrono::milliseconds rest = 1s) {
+    /// What the window shows once it has shown the same for `rest`.
+    [[nodiscard]] Bitmap AwaitRest(std::chrono::milliseconds rest = 1s) const {
         Bitmap shown = _desktop.Screenshot();
         for (auto still = 0ms, waited = 0ms; still < rest && waited < 20s; waited += 100ms) {
             std::this_thread::sleep_for(100ms);
@@ -100,15 +100,34 @@ protected:
             still = IsSame(shown, next) ? still + 100ms : 0ms;
             shown = std::move(next);
         }
-        _game->Signal(SIGUSR1);
-        std::this_thread::sleep_for(200ms);
-        EXPECT_TRUE(IsSame(shown, _desktop.Screenshot())) << "after " << after;
+        return shown;
     }
 
-    /// Returns as soon as the window shows something else.
-    void AwaitChange() const {
-        const Bitmap before = _desktop.Screenshot();
-        ASSERT_TRUE(Eventually([&] { return !IsSame(before, _desktop.Screenshot()); }, 5s));
+    /// Checks that what the window showed is what a frame drawn anew shows.
+    void ExpectFresh(const Bitmap& shown, const std::string& after) {
+        EXPECT_TRUE(IsFresh(shown)) << "after " << after;
+    }
+
+    /// The energy clock changes a glyph every second. So a change is made right after a tick and checked before the
+    /// next one, and a check that a tick overtook is made again, three times at most.
+    void ExpectFreshBetweenTicks(const std::string& after, const std::function<void()>& prepare,
+                                 const std::function<void()>& change) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            prepare();
+            const Bitmap before = _desktop.Screenshot();
+            ASSERT_TRUE(Eventually([&] { return !IsSame(before, _desktop.Screenshot()); }, 5s));
+            change();
+            if (IsFresh(AwaitRest(300ms))) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "after " << after;
+    }
+
+    bool IsFresh(const Bitmap& shown) {
+        _game->Signal(SIGUSR1);
+        std::this_thread::sleep_for(200ms);
+        return IsSame(shown, _desktop.Screenshot());
     }
 
     static bool IsSame(const Bitmap& first, const Bitmap& second) {
@@ -197,17 +216,17 @@ TEST_F(RealMouseTest, ANewPlayerProducesAndMergesAndFindsTheSameBoardAtTheNextSt
 // energy clock, which starts with the first production, changes a glyph a second.
 TEST_F(RealMouseTest, AfterEachKindOfChangeTheWindowShowsWhatAFreshFrameShows) {
     StartProgram();
-    ExpectShowsAFreshFrame("the first pictures' drafts were replaced");
+    ExpectFresh(AwaitRest(), "the first pictures' drafts were replaced");
     _desktop.Resize({480, 900});
-    ExpectShowsAFreshFrame("a resize");
+    ExpectFresh(AwaitRest(), "a resize");
     _desktop.Resize(VirtualDesktop::WindowSize);
-    ExpectShowsAFreshFrame("a resize back");
+    ExpectFresh(AwaitRest(), "a resize back");
     _desktop.Hide();
     std::this_thread::sleep_for(500ms);
     _desktop.Restore();
-    ExpectShowsAFreshFrame("a restore");
+    ExpectFresh(AwaitRest(), "a restore");
     _desktop.Press(_acceptButton);
-    ExpectShowsAFreshFrame("a button's tint changed on pressing it");
+    ExpectFresh(AwaitRest(), "a button's tint changed on pressing it");
     _desktop.Release();
 
     const Vec2 howToPlayButton = Rehearse("HowToPlayButton");
@@ -217,14 +236,12 @@ TEST_F(RealMouseTest, AfterEachKindOfChangeTheWindowShowsWhatAFreshFrameShows) {
     OnTheBoard([&] { ClickCell(producer); }, [this] { return StoredPlacesOf(Seeds).size() >= 2; });
     _desktop.Click(_boardButton);
     std::this_thread::sleep_for(2s);
-    AwaitChange();
-    ExpectShowsAFreshFrame("the energy clock ticked", 100ms);
-    _desktop.Click(howToPlayButton);
-    std::this_thread::sleep_for(2s);
-    _desktop.Click(closeButton);
-    std::this_thread::sleep_for(2s);
-    AwaitChange();
-    ExpectShowsAFreshFrame("a popup closed", 100ms);
+    ExpectFreshBetweenTicks("the energy clock ticked", [] {}, [] {});
+    const auto openPopup = [&] {
+        _desktop.Click(howToPlayButton);
+        std::this_thread::sleep_for(2s);
+    };
+    ExpectFreshBetweenTicks("a popup closed", openPopup, [&] { _desktop.Click(closeButton); });
     CloseProgram();
 }
 

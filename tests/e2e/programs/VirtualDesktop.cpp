@@ -124,16 +124,16 @@ Bitmap VirtualDesktop::Screenshot() const {
         XGetImage(display.get(), _window, 0, 0, static_cast<unsigned>(attributes.width),
                   static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap),
         destroy);
-    if (!image) {
+    // Xvfb's screen of depth 24 keeps a pixel in four bytes: blue, green, red and one unused.
+    if (!image || image->bits_per_pixel != 32 || image->byte_order != LSBFirst) {
         throw std::runtime_error("Cannot read the window's pixels");
     }
     Bitmap shot(image->width, image->height);
     for (int y = 0; y < image->height; ++y) {
+        const char* row = image->data + static_cast<std::ptrdiff_t>(image->height - 1 - y) * image->bytes_per_line;
         for (int x = 0; x < image->width; ++x) {
-            const unsigned long pixel = XGetPixel(image.get(), x, image->height - 1 - y);
-            shot.At(x, y) = {static_cast<std::uint8_t>((pixel & image->red_mask) >> 16),
-                             static_cast<std::uint8_t>((pixel & image->green_mask) >> 8),
-                             static_cast<std::uint8_t>(pixel & image->blue_mask), 255};
+            const auto* pixel = reinterpret_cast<const std::uint8_t*>(row + 4 * x);
+            shot.At(x, y) = {pixel[2], pixel[1], pixel[0], 255};
         }
     }
     return shot;
