@@ -22,11 +22,24 @@ constexpr int Frames = 2000;
 class DryDrawing : public Living {
 public:
     DryDrawing() {
-        Renderer::Instance().SetPresenter([this](const DrawList& list) { _backend.Prepare(list); });
+        Renderer::Instance().SetPresenter([this](const DrawList& list) { return _backend.Prepare(list); });
     }
     ~DryDrawing() override { Renderer::Instance().SetPresenter({}); }
 
     int DrawCalls() const { return _backend.DrawCalls(); }
+
+    /// Times the comparison with the frame before where the two are equal, which is where it reads everything.
+    Timings ComparisonsOf(const DrawList& list) {
+        _backend.Prepare(list);
+        if (_backend.Prepare(list)) {
+            throw std::runtime_error("The same list counts as changed");
+        }
+        Timings comparisons;
+        for (int frame = 0; frame < Frames; ++frame) {
+            comparisons.Measure([&] { benchmark::DoNotOptimize(_backend.IsAsBefore()); }, &ThreadCpuMilliseconds);
+        }
+        return comparisons;
+    }
 
 private:
     OffscreenTarget _context{Atlas::Quality::Smooth};
@@ -100,7 +113,7 @@ Vec2 PixelOfMiddleCell() {
     return board.GetCellAt(3, 4)->Object().WorldPosition();
 }
 
-void MeasureDrag(PlayedGame& game, const DryDrawing& drawing) {
+void MeasureDrag(PlayedGame& game, DryDrawing& drawing) {
     const Vec2 middle = PixelOfMiddleCell();
     Player hand(game);
     hand.PressAt(middle);
@@ -121,6 +134,10 @@ void MeasureDrag(PlayedGame& game, const DryDrawing& drawing) {
             .Floor = copies.Percentile(99),
             .Target = 2,
             .Result = frames.Percentile(99)});
+    Report({.Name = "Telling that frame from an equal one on screen, median (floor: copying its vertices)",
+            .Unit = "ms",
+            .Floor = copies.Median(),
+            .Result = drawing.ComparisonsOf(Renderer::Instance().Build()).Median()});
     Report({.Name = "Draw calls in that frame",
             .Floor = 1,
             .Target = 12,
@@ -130,7 +147,7 @@ void MeasureDrag(PlayedGame& game, const DryDrawing& drawing) {
 void FramesInTheLastArea(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         PlayedGame game(LastArea);
-        const DryDrawing drawing;
+        DryDrawing drawing;
         MeasureActions(game);
         game.FillBoard();
         MeasureIdleFrames(game);

@@ -1,3 +1,4 @@
+#include "engine/data/Preferences.h"
 #include "game/PlayedGame.h"
 #include "harness/Commands.h"
 #include "harness/Figures.h"
@@ -18,6 +19,7 @@ constexpr const char* BareWindow = "probe-bare-window";
 constexpr const char* Game = "probe-game";
 constexpr int Starts = 7;
 constexpr double LongestFrame = 50;
+constexpr double StillCpu = 3;
 
 using ProbeReadings = std::map<std::string, double>;
 
@@ -52,6 +54,16 @@ std::filesystem::path SaveInTheLastArea() {
     return folder;
 }
 
+/// Past the welcome, with the first production yet to come: nothing in the village moves of itself, and on the board
+/// only the marker and the sparkles of the ready producer do.
+std::filesystem::path SaveOfANewPlayer() {
+    const std::filesystem::path folder = FreshFolder("new-player");
+    PlayedGame game(1);
+    game.PlayUntil([] { return Preferences::HasKey("TutorialStepProduce"); });
+    game.SaveTo(folder);
+    return folder;
+}
+
 void GameInItsWindow(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const std::filesystem::path save = SaveInTheLastArea();
@@ -78,8 +90,24 @@ void GameInItsWindow(benchmark::State& state) {
         Report({.Name = "Peak memory in the last area",
                 .Unit = "MB",
                 .Floor = bare.at(Readings::PeakMegabytes),
-                .Target = bare.at(Readings::PeakMegabytes) + 60,
                 .Result = game.at(Readings::PeakMegabytes)});
+
+        const std::filesystem::path newPlayer = SaveOfANewPlayer();
+        const ProbeReadings bareStill = RunProbe(BareWindow, Readings::Still, newPlayer);
+        const ProbeReadings still = RunProbe(Game, Readings::Still, newPlayer);
+        const auto reportCpu = [&](const std::string& name, const char* reading) {
+            Report({name, "%", bareStill.at(reading), StillCpu, still.at(reading)});
+        };
+        reportCpu(fmt::format("CPU of a still village, untouched for {0} s, of one core (floor: a bare window asleep "
+                              "as long)",
+                              Readings::StillSeconds),
+                  Readings::StillVillageCpu);
+        reportCpu("CPU of the still open board, the same", Readings::StillBoardCpu);
+        const auto reportFrames = [&](const char* name, const char* reading) {
+            Report({.Name = name, .Floor = 0, .Target = 1, .Result = still.at(reading)});
+        };
+        reportFrames("Frames presented per second in the still village", Readings::StillVillageFrames);
+        reportFrames("The same on the still open board", Readings::StillBoardFrames);
     }
 }
 BENCHMARK(GameInItsWindow)->Iterations(1);

@@ -41,7 +41,10 @@ class BoardScene {
 public:
     BoardScene() {
         RegisterEngineTypes();
-        Renderer::Instance().SetPresenter([](const DrawList& list) { benchmark::DoNotOptimize(&list); });
+        Renderer::Instance().SetPresenter([](const DrawList& list) {
+            benchmark::DoNotOptimize(&list);
+            return true;
+        });
         AddBoard();
     }
 
@@ -116,7 +119,10 @@ void BoardDrawing(benchmark::State& state) {
     BoardScene scene;
     OffscreenTarget target(Atlas::Quality::Smooth);
     Timings draws;
-    Renderer::Instance().SetPresenter([&](const DrawList& list) { draws.Measure([&] { target.Draw(list); }); });
+    Renderer::Instance().SetPresenter([&](const DrawList& list) {
+        draws.Measure([&] { target.Draw(list); });
+        return true;
+    });
     for ([[maybe_unused]] auto iteration : state) {
         scene.RunFrame();
     }

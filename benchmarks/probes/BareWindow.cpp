@@ -51,5 +51,11 @@ int main(int argc, char** argv) {
     Readings::Print(Readings::FirstFrameAt, NowMilliseconds());
     if (argc > 1 && argv[1] == Readings::WholeRun) {
         MeasureFrames(window);
+    } else if (argc > 1 && argv[1] == Readings::Still) {
+        const double cpuBefore = Readings::CpuSeconds();
+        SDL_Delay(Readings::StillSeconds * 1000);
+        const double percent = (Readings::CpuSeconds() - cpuBefore) * 100 / Readings::StillSeconds;
+        Readings::Print(Readings::StillVillageCpu, percent);
+        Readings::Print(Readings::StillBoardCpu, percent);
     }
 }

@@ -2,6 +2,7 @@
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Program.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/camera/CameraMovement.h"
 #include "game/popups/PopupManager.h"
@@ -23,8 +24,8 @@ constexpr int WorldItemsPerStop = 8;
 /// Times every frame while it takes a returning player through the loading scene, the popups and the village.
 class Observer : public Living {
 public:
-    void Watch(bool wholeRun) {
-        _wholeRun = wholeRun;
+    void Watch(std::string_view mode) {
+        _mode = mode;
         Runtime::Current().AddFrameStep(FramePhase::Commit, this, [this] { EndFrame(); });
     }
 
@@ -32,7 +33,10 @@ public:
 
 private:
     void EndFrame() {
-        glFinish();
+        // What the program does not wait for while still would be counted against another frame.
+        if (_mode != Readings::Still) {
+            glFinish();
+        }
         if (std::exchange(_hasDrawn, true)) {
             _frames.Add(NowMilliseconds() - _frameStart);
             return;
@@ -42,7 +46,9 @@ private:
     }
 
     Async<> Run() {
-        if (_wholeRun && co_await WaitForGame()) {
+        if (_mode == Readings::Still && co_await WaitForGame()) {
+            co_await LeaveStill();
+        } else if (_mode == Readings::WholeRun && co_await WaitForGame()) {
             Readings::Print(Readings::LongestFrame, TakeFrames().Longest());
             co_await Travel();
             Readings::Print(Readings::LongestTravelFrame, TakeFrames().Longest());
@@ -84,9 +90,27 @@ private:
         }
     }
 
+    Async<> LeaveStill() {
+        PopupManager::Instance()->DismissAllPopups();
+        co_await Seconds(2 * TimeToLook);
+        co_await MeasureStill(Readings::StillVillageCpu, Readings::StillVillageFrames);
+        MergePackage::Surroundings::HostedController().BoardController()->ChangeBoardDisplay(false);
+        co_await Seconds(2 * TimeToLook);
+        co_await MeasureStill(Readings::StillBoardCpu, Readings::StillBoardFrames);
+    }
+
+    static Async<> MeasureStill(const char* cpuReading, const char* framesReading) {
+        const double cpuBefore = Readings::CpuSeconds();
+        const std::int64_t presentedBefore = Renderer::Instance().PresentedCount();
+        co_await Seconds(Readings::StillSeconds);
+        const double presented = static_cast<double>(Renderer::Instance().PresentedCount() - presentedBefore);
+        Readings::Print(cpuReading, (Readings::CpuSeconds() - cpuBefore) * 100 / Readings::StillSeconds);
+        Readings::Print(framesReading, presented / Readings::StillSeconds);
+    }
+
     Timings TakeFrames() { return std::exchange(_frames, {}); }
 
-    bool _wholeRun = false;
+    std::string_view _mode;
     bool _hasDrawn = false;
     double _frameStart = 0;
     Timings _frames;
@@ -108,7 +132,7 @@ int main(int argc, char** argv) {
         // Added ahead of the launch, this step comes before the scene loader's.
         Runtime::Current().AddFrameStep(FramePhase::Input, &observer, [&observer] { observer.BeginFrame(); });
         Launch(server.Connect(options), LoadingSceneName);
-        observer.Watch(argv[1] == Benchmarks::Readings::WholeRun);
+        observer.Watch(argv[1]);
     };
     return Program{.Name = "Bramblewick", .Start = start}.Run(argc - 1, argv + 1);
 }

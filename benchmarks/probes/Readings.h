@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <string>
@@ -11,6 +12,9 @@ namespace Bramblewick::Benchmarks::Readings {
 /// The first argument of a probe: whether it stops after one frame, or goes through all it has to measure.
 constexpr std::string_view FirstFrameOnly = "first-frame";
 constexpr std::string_view WholeRun = "whole-run";
+/// Leaves the village and then the open board untouched for `StillSeconds` each.
+constexpr std::string_view Still = "still";
+constexpr int StillSeconds = 10;
 
 /// `NowMilliseconds` when the first frame was complete.
 constexpr const char* FirstFrameAt = "first-frame-at";
@@ -20,9 +24,22 @@ constexpr const char* UsualFrame = "usual-frame";
 constexpr const char* LongestFrame = "longest-frame";
 constexpr const char* LongestPopupFrame = "longest-popup-frame";
 constexpr const char* LongestTravelFrame = "longest-travel-frame";
+/// In percent of one core, and frames presented per second, while nothing moves.
+constexpr const char* StillVillageCpu = "still-village-cpu";
+constexpr const char* StillVillageFrames = "still-village-frames";
+constexpr const char* StillBoardCpu = "still-board-cpu";
+constexpr const char* StillBoardFrames = "still-board-frames";
 
 inline void Print(const char* name, double value) {
     fmt::print("{0} {1}\n", name, value);
+}
+
+/// The time that all threads of this process have spent on a processor.
+inline double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 /// `getrusage` would count in the peak of the process that started this one.

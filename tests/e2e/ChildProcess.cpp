@@ -106,6 +106,12 @@ int ChildProcess::Stop(int signal) {
     return _status.value_or(-signal);
 }
 
+void ChildProcess::Signal(int signal) {
+    if (!HasEnded()) {
+        kill(_id, signal);
+    }
+}
+
 int ChildProcess::Kill() {
     return Stop(SIGKILL);
 }

@@ -40,6 +40,8 @@ public:
     int Wait();
     /// Sends the signal unless the process has ended, and waits.
     int Stop(int signal);
+    /// Sends the signal unless the process has ended, and goes on.
+    void Signal(int signal);
     int Kill();
 
     /// What a command has written so far.

@@ -21,14 +21,20 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 std::atomic<bool> stopSignalled = false;
+std::atomic<bool> redrawSignalled = false;
 
-/// Only the first signal is caught, so that a second one still ends a program that hangs.
-void CatchStopSignals() {
+/// Only the first stop signal is caught, so that a second one still ends a program that hangs. SIGUSR1 has the next
+/// frame drawn whether it changed or not, which lets a test compare what the window shows with a fresh frame.
+void CatchSignals() {
     struct sigaction action{};
     action.sa_handler = [](int) { stopSignalled = true; };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    struct sigaction redraw{};
+    redraw.sa_handler = [](int) { redrawSignalled = true; };
+    redraw.sa_flags = SA_RESTART;
+    sigaction(SIGUSR1, &redraw, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -48,6 +54,9 @@ void RunFrames(Runtime& runtime, Window& window) {
     auto due = previous;
     while (!runtime.QuitRequested() && !stopSignalled) {
         window.PollEvents();
+        if (redrawSignalled.exchange(false)) {
+            window.Redraw();
+        }
         const auto now = SteadyClock::now();
         runtime.RunFrame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         if (failure) {
@@ -62,7 +71,7 @@ void RunFrames(Runtime& runtime, Window& window) {
 }
 
 void Play(const Program& program, const ProgramOptions& options) {
-    CatchStopSignals();
+    CatchSignals();
     GiveBackLargeBlocks();
     // The window outlives the runtime, whose end may still use the clipboard.
     Window window(program.Name, options.WindowSize);
@@ -72,7 +81,7 @@ void Play(const Program& program, const ProgramOptions& options) {
     Preferences::Open();
 
     window.MeasureScreen();
-    Renderer::Instance().SetPresenter([&window](const DrawList& list) { window.Present(list); });
+    Renderer::Instance().SetPresenter([&window](const DrawList& list) { return window.Present(list); });
     RegisterEngineTypes();
     program.Start(options);
     window.Show();

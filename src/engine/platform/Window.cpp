@@ -140,11 +140,18 @@ void Window::PollEvents() {
     }
 }
 
-void Window::Present(const DrawList& list) {
-    if (!_minimized) {
-        _backend.Draw(list);
-        SDL_GL_SwapWindow(_context.Window());
+// Every frame that is shown is drawn whole, so what a skipped frame left in the back buffer does not matter.
+bool Window::Present(const DrawList& list) {
+    if (_minimized) {
+        return false;
     }
+    const bool changed = _backend.Prepare(list);
+    if (!std::exchange(_mustDraw, false) && !changed) {
+        return false;
+    }
+    _backend.Submit();
+    SDL_GL_SwapWindow(_context.Window());
+    return true;
 }
 
 void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -152,6 +159,10 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         MeasureScreen();
+        Redraw();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        Redraw();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -162,6 +173,7 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
         SetMinimized(event.event == SDL_WINDOWEVENT_MINIMIZED);
+        Redraw();
         break;
     }
 }

@@ -23,7 +23,11 @@ public:
     /// Passes on input, size, focus and pause. Closing the window asks the runtime to quit.
     void PollEvents();
 
-    void Present(const DrawList& list);
+    /// Shows the list unless the window shows the same already. Returns whether it drew.
+    bool Present(const DrawList& list);
+
+    /// Has the next list drawn whether it changed or not.
+    void Redraw() { _mustDraw = true; }
 
 private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
@@ -37,6 +41,8 @@ private:
     Vec2 _pixelsPerPoint{1, 1};
     bool _focused = true;
     bool _minimized = false;
+    /// After a change of size or density, or when the window system asks for the pixels again.
+    bool _mustDraw = true;
 };
 
 } // namespace Bramblewick

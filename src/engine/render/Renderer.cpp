@@ -9,8 +9,8 @@ namespace Bramblewick {
 
 Renderer::Renderer() {
     Runtime::Current().AddFrameStep(FramePhase::Draw, this, [this] {
-        if (_presenter) {
-            _presenter(Build());
+        if (_presenter && _presenter(Build())) {
+            ++_presentedCount;
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Living.h"
 #include "engine/render/DrawList.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace Bramblewick {
@@ -20,7 +21,8 @@ protected:
 /// There is one per runtime.
 class Renderer : public Living {
 public:
-    using Presenter = std::function<void(const DrawList&)>;
+    /// Returns whether it showed the list, which it need not do when the screen shows the same already.
+    using Presenter = std::function<bool(const DrawList&)>;
 
     /// Use `Instance`.
     Renderer();
@@ -36,8 +38,12 @@ public:
     /// Builds the list for the scene as it stands. It is valid until the next frame.
     const DrawList& Build();
 
+    /// How many lists the presenter has shown.
+    std::int64_t PresentedCount() const { return _presentedCount; }
+
 private:
     DrawList _list;
+    std::int64_t _presentedCount = 0;
     Overlay* _overlay = nullptr;
     Presenter _presenter;
 };

@@ -7,6 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <csignal>
+#include <thread>
+
 namespace Bramblewick {
 namespace {
 
@@ -88,6 +91,51 @@ protected:
         }
     }
 
+    /// What the window shows once it has shown the same for `rest`.
+    [[nodiscard]] Bitmap AwaitRest(std::chrono::milliseconds rest = 1s) const {
+        Bitmap shown = _desktop.Screenshot();
+        for (auto still = 0ms, waited = 0ms; still < rest && waited < 20s; waited += 100ms) {
+            std::this_thread::sleep_for(100ms);
+            Bitmap next = _desktop.Screenshot();
+            still = IsSame(shown, next) ? still + 100ms : 0ms;
+            shown = std::move(next);
+        }
+        return shown;
+    }
+
+    /// Checks that what the window showed is what a frame drawn anew shows.
+    void ExpectFresh(const Bitmap& shown, const std::string& after) {
+        EXPECT_TRUE(IsFresh(shown)) << "after " << after;
+    }
+
+    /// The energy clock changes a glyph every second. So a change is made right after a tick and checked before the
+    /// next one, and a check that a tick overtook is made again, three times at most.
+    void ExpectFreshBetweenTicks(const std::string& after, const std::function<void()>& prepare,
+                                 const std::function<void()>& change) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            prepare();
+            const Bitmap before = _desktop.Screenshot();
+            ASSERT_TRUE(Eventually([&] { return !IsSame(before, _desktop.Screenshot()); }, 5s));
+            change();
+            if (IsFresh(AwaitRest(300ms))) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "after " << after;
+    }
+
+    bool IsFresh(const Bitmap& shown) {
+        _game->Signal(SIGUSR1);
+        std::this_thread::sleep_for(200ms);
+        return IsSame(shown, _desktop.Screenshot());
+    }
+
+    static bool IsSame(const Bitmap& first, const Bitmap& second) {
+        return first.Width() == second.Width() && first.Height() == second.Height() &&
+               std::equal(&first.At(0, 0), &first.At(0, 0) + first.Width() * first.Height(), &second.At(0, 0),
+                          [](const Pixel& a, const Pixel& b) { return a.R == b.R && a.G == b.G && a.B == b.B; });
+    }
+
     void ClickCell(Place place) const { _desktop.Click(_cellPixels.at(place)); }
     void DragCell(Place from, Place to) const { _desktop.Drag(_cellPixels.at(from), _cellPixels.at(to)); }
 
@@ -123,7 +171,6 @@ protected:
         return PlacesOf(StoredBoard(), itemKey);
     }
 
-private:
     Vec2 Rehearse(const char* button) {
         EXPECT_TRUE(WaitUntil([button] { return Player::CanTap(button); })) << button;
         Skip(2);
@@ -163,6 +210,39 @@ TEST_F(RealMouseTest, ANewPlayerProducesAndMergesAndFindsTheSameBoardAtTheNextSt
     OnTheBoard([&] { DragCell(seeds[1], free); }, [&] { return StoredBoard().at(free) == Sprout; });
     CloseProgram();
     EXPECT_EQ(StoredBoard(), expected);
+}
+
+// Each comparison follows one kind of change, on a screen that then stays still: the terms, and the village while the
+// energy clock, which starts with the first production, changes a glyph a second.
+TEST_F(RealMouseTest, AfterEachKindOfChangeTheWindowShowsWhatAFreshFrameShows) {
+    StartProgram();
+    ExpectFresh(AwaitRest(), "the first pictures' drafts were replaced");
+    _desktop.Resize({480, 900});
+    ExpectFresh(AwaitRest(), "a resize");
+    _desktop.Resize(VirtualDesktop::WindowSize);
+    ExpectFresh(AwaitRest(), "a resize back");
+    _desktop.Hide();
+    std::this_thread::sleep_for(500ms);
+    _desktop.Restore();
+    ExpectFresh(AwaitRest(), "a restore");
+    _desktop.Press(_acceptButton);
+    ExpectFresh(AwaitRest(), "a button's tint changed on pressing it");
+    _desktop.Release();
+
+    const Vec2 howToPlayButton = Rehearse("HowToPlayButton");
+    const Vec2 closeButton = Rehearse("HowToPlay//Close");
+    ASSERT_TRUE(Eventually([this] { return !StoredBoard().empty(); }));
+    const Place producer = StoredPlacesOf(Producer).at(0);
+    OnTheBoard([&] { ClickCell(producer); }, [this] { return StoredPlacesOf(Seeds).size() >= 2; });
+    _desktop.Click(_boardButton);
+    std::this_thread::sleep_for(2s);
+    ExpectFreshBetweenTicks("the energy clock ticked", [] {}, [] {});
+    const auto openPopup = [&] {
+        _desktop.Click(howToPlayButton);
+        std::this_thread::sleep_for(2s);
+    };
+    ExpectFreshBetweenTicks("a popup closed", openPopup, [&] { _desktop.Click(closeButton); });
+    CloseProgram();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/engine/EngineTest.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <csignal>
 
@@ -81,16 +82,69 @@ void VirtualDesktop::PressKey(const std::string& key) const {
 
 // That button is a window manager's, and there is none here. The xdotool of Debian 12 can only destroy a window.
 void VirtualDesktop::CloseWindow() const {
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(_display.c_str()), &XCloseDisplay);
-    if (!display) {
-        throw std::runtime_error("Cannot open the display " + _display);
-    }
+    const DisplayHandle display = OpenDisplay();
     XEvent event{.xclient = {.type = ClientMessage,
                              .window = _window,
                              .message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False),
                              .format = 32}};
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
     XSendEvent(display.get(), _window, False, NoEventMask, &event);
+}
+
+void VirtualDesktop::Press(Vec2 pixel) const {
+    RunXdotool(MoveTo(pixel) + " mousedown 1");
+}
+
+void VirtualDesktop::Release() const {
+    RunXdotool("mouseup 1");
+}
+
+void VirtualDesktop::Resize(Vec2i size) const {
+    const DisplayHandle display = OpenDisplay();
+    XResizeWindow(display.get(), _window, static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+}
+
+// Without a window manager nothing would answer a request to minimise.
+void VirtualDesktop::Hide() const {
+    const DisplayHandle display = OpenDisplay();
+    XUnmapWindow(display.get(), _window);
+}
+
+void VirtualDesktop::Restore() const {
+    const DisplayHandle display = OpenDisplay();
+    XMapWindow(display.get(), _window);
+}
+
+Bitmap VirtualDesktop::Screenshot() const {
+    const DisplayHandle display = OpenDisplay();
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display.get(), _window, &attributes);
+    const auto destroy = [](XImage* image) { XDestroyImage(image); };
+    const std::unique_ptr<XImage, decltype(destroy)> image(
+        XGetImage(display.get(), _window, 0, 0, static_cast<unsigned>(attributes.width),
+                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap),
+        destroy);
+    // Xvfb's screen of depth 24 keeps a pixel in four bytes: blue, green, red and one unused.
+    if (!image || image->bits_per_pixel != 32 || image->byte_order != LSBFirst) {
+        throw std::runtime_error("Cannot read the window's pixels");
+    }
+    Bitmap shot(image->width, image->height);
+    for (int y = 0; y < image->height; ++y) {
+        const char* row = image->data + static_cast<std::ptrdiff_t>(image->height - 1 - y) * image->bytes_per_line;
+        for (int x = 0; x < image->width; ++x) {
+            const auto* pixel = reinterpret_cast<const std::uint8_t*>(row + 4 * x);
+            shot.At(x, y) = {pixel[2], pixel[1], pixel[0], 255};
+        }
+    }
+    return shot;
+}
+
+VirtualDesktop::DisplayHandle VirtualDesktop::OpenDisplay() const {
+    DisplayHandle display(XOpenDisplay(_display.c_str()), &XCloseDisplay);
+    if (!display) {
+        throw std::runtime_error("Cannot open the display " + _display);
+    }
+    return display;
 }
 
 std::string VirtualDesktop::MoveTo(Vec2 pixel) const {

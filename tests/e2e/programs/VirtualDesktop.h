@@ -2,9 +2,13 @@
 
 #include "e2e/ChildProcess.h"
 #include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
 #include "support/engine/TemporaryFolder.h"
 
 #include <memory>
+
+struct _XDisplay;
+using Display = _XDisplay;
 
 namespace Bramblewick {
 
@@ -37,7 +41,22 @@ public:
     /// Asks the window to close, as the button in its title bar does.
     void CloseWindow() const;
 
+    /// Presses the left button there and holds it down.
+    void Press(Vec2 pixel) const;
+    void Release() const;
+    /// The window's size changes as when a person drags its corner. Positions stay those of the default size.
+    void Resize(Vec2i size) const;
+    /// Takes the window off the screen and brings it back, as minimising and restoring do.
+    void Hide() const;
+    void Restore() const;
+
+    /// What the window shows, with the origin at the bottom left.
+    [[nodiscard]] Bitmap Screenshot() const;
+
 private:
+    using DisplayHandle = std::unique_ptr<::Display, int (*)(::Display*)>;
+
+    [[nodiscard]] DisplayHandle OpenDisplay() const;
     [[nodiscard]] std::string MoveTo(Vec2 pixel) const;
     std::string RunXdotool(const std::string& script) const;
 

@@ -217,6 +217,75 @@ TEST_F(DrawingTest, OnlyAnOpaqueSheetFromSideToSideSparesWhatIsBehindIt) {
     }
 }
 
+TEST_F(DrawingTest, AFrameCountsAsChangedByAnythingThatReachesThePixels) {
+    struct Frame {
+        const char* Change;
+        Vec2 Screen = WholeScreen.Size;
+        Color Background = Color::Black();
+        Color Tint{1, 0.5f, 0, 1};
+        float Greyscale = 0;
+        Vec2 Offset{0, 0};
+        const char* Text = "12:34";
+        const char* Sprite = "test/frame";
+        bool SwapOrder = false;
+    };
+    const auto build = [&](const Frame& frame) {
+        _list.Begin(frame.Screen, frame.Background);
+        const Rect first{Vec2(10, 10) + frame.Offset, {30, 30}};
+        const Rect second{{20, 20}, {30, 30}};
+        _list.AddImage(frame.SwapOrder ? second : first, {}, {.Tint = frame.Tint, .Greyscale = frame.Greyscale});
+        _list.AddImage(frame.SwapOrder ? first : second, Sprite::Load(frame.Sprite), {});
+        TextLayout text;
+        text.Set(frame.Text, {.Size = 16});
+        text.Draw(_list, WholeScreen, {});
+    };
+    const Frame frames[] = {{.Change = "tint", .Tint = {1, 0.5f + 1.0f / 255, 0, 1}},
+                            {.Change = "greyscale", .Greyscale = 0.01f},
+                            {.Change = "geometry", .Offset = {0.25f, 0}},
+                            {.Change = "order", .SwapOrder = true},
+                            {.Change = "one glyph", .Text = "12:35"},
+                            {.Change = "picture", .Sprite = "test/white-disc"},
+                            {.Change = "background", .Background = Color::White()},
+                            {.Change = "screen", .Screen = {100, 101}}};
+
+    const OffscreenTarget context(Atlas::Quality::Smooth);
+    GlesBackend backend(Atlas::Quality::Smooth);
+    build({.Change = "none"});
+    EXPECT_TRUE(backend.Prepare(_list));
+    EXPECT_FALSE(backend.Prepare(_list));
+    build({.Change = "none"});
+    EXPECT_FALSE(backend.Prepare(_list));
+    for (const Frame& frame : frames) {
+        build(frame);
+        EXPECT_TRUE(backend.Prepare(_list)) << frame.Change;
+        EXPECT_FALSE(backend.Prepare(_list)) << frame.Change;
+        build({.Change = "none"});
+        EXPECT_TRUE(backend.Prepare(_list)) << frame.Change;
+    }
+}
+
+TEST_F(DrawingTest, ADraftCountsAsChangedWhenItsFinishedPixelsArrive) {
+    WriteSprite("edge.svg", "<svg width='800' height='800'><rect width='50' height='800' fill='#fff'/></svg>");
+    _list.AddImage({{0, 0}, {800, 800}}, Sprite::Load("edge"), {});
+    const OffscreenTarget context(Atlas::Quality::Smooth);
+    GlesBackend backend(Atlas::Quality::Smooth);
+    EXPECT_TRUE(backend.Prepare(_list));
+    EXPECT_TRUE(WaitUntil([&] { return backend.Prepare(_list); }));
+    EXPECT_EQ(backend.RasterizeCount(), 2);
+    EXPECT_FALSE(backend.Prepare(_list));
+}
+
+TEST_F(DrawingTest, ATextureTakesANewVersionWithEachWriteThatNoOtherTextureHas) {
+    const OffscreenTarget context(Atlas::Quality::Exact);
+    Texture first({4, 4});
+    const Texture second({4, 4});
+    const std::uint64_t made = first.Version();
+    first.Write({0, 0}, Bitmap(2, 2));
+    const std::uint64_t written = first.Version();
+    first.Write({0, 0}, Bitmap(2, 2));
+    EXPECT_THAT((std::set{made, written, first.Version(), second.Version()}), SizeIs(4));
+}
+
 class FullAtlasTest : public DrawingTest {
 protected:
     /// Draws a stripe for each of these pictures, of which the first atlas holds sixteen, and checks their colours.

@@ -100,7 +100,10 @@ TEST_F(WorldTest, OnlyWhatIsInViewReachesThePresenter) {
     SpawnAt({0, 0, -50}, sprite);
     SpawnAt({1, 0, 0}, sprite)->SetActive(false);
     std::vector<std::size_t> vertexCounts;
-    Renderer::Instance().SetPresenter([&](const DrawList& list) { vertexCounts.push_back(list.Vertices().size()); });
+    Renderer::Instance().SetPresenter([&](const DrawList& list) {
+        vertexCounts.push_back(list.Vertices().size());
+        return true;
+    });
     RunFrames(2);
     EXPECT_THAT(vertexCounts, ElementsAre(4, 4));
 }

@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace Bramblewick {
 
 namespace {
@@ -183,9 +185,12 @@ GlesBackend::~GlesBackend() {
 
 void GlesBackend::Draw(const DrawList& list) {
     Prepare(list);
+    Submit();
+}
 
-    const Vec2 screen = list.ScreenSize();
-    const Color background = list.Background();
+void GlesBackend::Submit() {
+    const Vec2 screen = _screen;
+    const Color background = _background;
     glViewport(0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y));
     glClearColor(background.R, background.G, background.B, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -194,7 +199,7 @@ void GlesBackend::Draw(const DrawList& list) {
     glUniform2f(glGetUniformLocation(_program, "screenSize"), screen.x, screen.y);
     glBindVertexArray(_vertexArray.Name());
     Upload<DrawVertex>(GL_ARRAY_BUFFER, _vertexBuffer, _vertices);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, list.Indices());
+    Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices);
 
     glEnable(GL_SCISSOR_TEST);
     for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
@@ -206,7 +211,12 @@ void GlesBackend::Draw(const DrawList& list) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlesBackend::Prepare(const DrawList& list) {
+bool GlesBackend::Prepare(const DrawList& list) {
+    _screenBefore = std::exchange(_screen, list.ScreenSize());
+    _backgroundBefore = std::exchange(_background, list.Background());
+    std::swap(_vertices, _verticesBefore);
+    std::swap(_indices, _indicesBefore);
+    std::swap(_batches, _batchesBefore);
     _atlas.BeginFrame();
     _tickets.clear();
     for (const DrawRun& run : list.Runs()) {
@@ -216,6 +226,7 @@ void GlesBackend::Prepare(const DrawList& list) {
 
     _batches.clear();
     _vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    _indices.assign(list.Indices().begin(), list.Indices().end());
     std::size_t firstVertex = _vertices.size();
     auto firstIndex = static_cast<std::uint32_t>(list.Indices().size());
     float hiddenHeight = 0;
@@ -229,7 +240,8 @@ void GlesBackend::Prepare(const DrawList& list) {
             const int hiddenRows = static_cast<int>(hiddenHeight);
             // What is wholly hidden needs no texture of its own, and so no draw call.
             const bool isHidden = hiddenRows > 0 && LiesBelow(vertices, hiddenRows);
-            AddBehind({isHidden ? _batches.back().Source : &texture, firstIndex, run.IndexCount, hiddenRows});
+            const Texture& source = isHidden ? *_batches.back().Source : texture;
+            AddBehind({&source, source.Version(), firstIndex, run.IndexCount, hiddenRows});
             if (raster->OpaqueUpTo > 0) {
                 const std::span indices = list.Indices().subspan(firstIndex, run.IndexCount);
                 hiddenHeight = HeightHiddenBy(list, indices, *raster, hiddenHeight);
@@ -237,6 +249,19 @@ void GlesBackend::Prepare(const DrawList& list) {
             MapOnto(*raster, texture, vertices);
         }
     }
+
+    return !IsAsBefore();
+}
+
+// Bytes are compared, so that a number that is not equal to itself cannot hide a change.
+static_assert(sizeof(DrawVertex) == sizeof(Vec3) + sizeof(Vec2) + 4 + sizeof(float), "a vertex has no padding");
+
+bool GlesBackend::IsAsBefore() const {
+    const auto sameBytes = []<class T>(const std::vector<T>& now, const std::vector<T>& before) {
+        return now.size() == before.size() && std::memcmp(now.data(), before.data(), now.size() * sizeof(T)) == 0;
+    };
+    return _screen == _screenBefore && _background == _backgroundBefore && _batches == _batchesBefore &&
+           sameBytes(_vertices, _verticesBefore) && sameBytes(_indices, _indicesBefore);
 }
 
 void GlesBackend::AddBehind(const Batch& batch) {

@@ -6,7 +6,17 @@
 
 namespace Bramblewick {
 
-Texture::Texture(Vec2i size) : _object(&glGenTextures, &glDeleteTextures), _size(size) {
+namespace {
+
+/// Textures live on the thread of their context.
+std::uint64_t NextVersion() {
+    static std::uint64_t latest = 0;
+    return ++latest;
+}
+
+} // namespace
+
+Texture::Texture(Vec2i size) : _object(&glGenTextures, &glDeleteTextures), _size(size), _version(NextVersion()) {
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -26,12 +36,14 @@ void Texture::Bind() const {
 }
 
 void Texture::Write(Vec2i position, const Bitmap& bitmap) {
+    _version = NextVersion();
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, bitmap.Width(), bitmap.Height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, &bitmap.At(0, 0));
 }
 
 void Texture::CopyFromFramebuffer(Vec2i from, Vec2i size, Vec2i to) {
+    _version = NextVersion();
     Bind();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, from.x, from.y, size.x, size.y);
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/gles/GlObject.h"
 
+#include <cstdint>
+
 namespace Bramblewick {
 
 class Bitmap;
@@ -16,6 +18,8 @@ public:
     static int MaxSide();
 
     Vec2i Size() const { return _size; }
+    /// Changes with every `Write` and copy, and is never the same for two textures.
+    std::uint64_t Version() const { return _version; }
     void Bind() const;
     void Write(Vec2i position, const Bitmap& bitmap);
 
@@ -27,6 +31,7 @@ private:
 
     GlObject _object;
     Vec2i _size;
+    std::uint64_t _version;
 };
 
 /// While it exists, drawing and reading go to a texture.
