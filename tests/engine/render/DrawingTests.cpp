@@ -292,19 +292,24 @@ protected:
     void ExpectStripes(int first, int count) {
         Begin();
         for (int i = 0; i < count; ++i) {
-            const std::string name = std::to_string(first + i);
-            WriteSprite(
-                name + ".svg",
-                fmt::format("<svg width='440' height='440'><rect width='440' height='440' fill='#0000{0:02x}'/></svg>",
-                            first + i));
-            _list.SetClip(Rect{{4 * i, 0}, {4, 100}});
-            _list.AddImage({{0, 0}, {440, 440}}, Sprite::Load(name), {});
+            AddStripe(i, first + i);
         }
         const Bitmap shot = _target.Draw(_list);
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(shot.At(4 * i + 2, 50).B, first + i);
         }
         EXPECT_EQ(_target.Backend().DrawCalls(), 1);
+    }
+
+    /// Picture `picture` is all blue of that amount, and shows in the stripe at `place`.
+    void AddStripe(int place, int picture) {
+        const std::string name = std::to_string(picture);
+        WriteSprite(
+            name + ".svg",
+            fmt::format("<svg width='440' height='440'><rect width='440' height='440' fill='#0000{0:02x}'/></svg>",
+                        picture));
+        _list.SetClip(Rect{{4 * place, 0}, {4, 100}});
+        _list.AddImage({{0, 0}, {440, 440}}, Sprite::Load(name), {});
     }
 
     OffscreenTarget _target{Atlas::Quality::Exact};
@@ -323,6 +328,25 @@ TEST_F(FullAtlasTest, TheLongestUnusedPicturesMakeWay) {
     EXPECT_EQ(_target.Backend().RasterizeCount(), 24);
     ExpectStripes(0, 8);
     EXPECT_EQ(_target.Backend().RasterizeCount(), 32);
+}
+
+// The seventeenth picture can only go where the one that is no longer drawn was, so its vertices, texture coordinates
+// and texture are all those of the frame before. Only the texture's pixels tell the frames apart.
+TEST_F(FullAtlasTest, APictureThatTakesTheVeryPlaceOfAnEvictedOneCountsAsAChange) {
+    GlesBackend backend(Atlas::Quality::Exact);
+    Begin();
+    for (int i = 0; i < 16; ++i) {
+        AddStripe(i, i);
+    }
+    EXPECT_TRUE(backend.Prepare(_list));
+    Begin();
+    for (int i = 0; i < 15; ++i) {
+        AddStripe(i, i);
+    }
+    AddStripe(15, 16);
+    EXPECT_TRUE(backend.Prepare(_list));
+    EXPECT_FALSE(backend.Prepare(_list));
+    EXPECT_EQ(backend.RasterizeCount(), 17);
 }
 
 TEST(GridPackerTest, PlacesNeverOverlapAndFreedOnesJoinUpAgain) {
