@@ -224,9 +224,12 @@ TEST_F(RealMouseTest, AfterEachKindOfChangeTheWindowShowsWhatAFreshFrameShows) {
     _desktop.Hide();
     std::this_thread::sleep_for(500ms);
     _desktop.Restore();
-    ExpectFresh(AwaitRest(), "a restore");
+    const Bitmap restored = AwaitRest();
+    ExpectFresh(restored, "a restore");
     _desktop.Press(_acceptButton);
-    ExpectFresh(AwaitRest(), "a button's tint changed on pressing it");
+    const Bitmap pressed = AwaitRest();
+    EXPECT_FALSE(IsSame(restored, pressed)) << "the press did not show";
+    ExpectFresh(pressed, "a button's tint changed on pressing it");
     _desktop.Release();
 
     const Vec2 howToPlayButton = Rehearse("HowToPlayButton");
