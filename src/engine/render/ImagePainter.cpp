@@ -61,7 +61,7 @@ public:
           _pixelsPerUnit(list.Transform().PixelsPerUnit(layer.Area.Center())) {}
 
     void Run() {
-        if (!(_pixelsPerUnit.x > 0 && _pixelsPerUnit.y > 0)) {
+        if (!(_pixelsPerUnit.x > 0 && _pixelsPerUnit.y > 0) || !_list.IsVisible(_layer.Area)) {
             return;
         }
         _paint = {_layer.Source, _layer.Source ? PictureScale() : 1, _layer.Tint, _layer.Greyscale};
@@ -73,7 +73,7 @@ public:
                     {min, from}, {{max.x, min.y}, {to.x, from.y}}, {max, to}, {{min.x, max.y}, {from.x, to.y}}};
                 _list.AddPolygon(quad, _paint);
             });
-        } else if (_list.IsVisible(_layer.Area)) {
+        } else {
             AddSmoothShape();
         }
     }

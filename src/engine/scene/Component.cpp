@@ -8,7 +8,11 @@
 namespace Bramblewick {
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(_enabled, enabled) != enabled && _created) {
+    if (std::exchange(_enabled, enabled) == enabled) {
+        return;
+    }
+    SceneObject::Reshape();
+    if (_created) {
         SyncHooks();
     }
 }

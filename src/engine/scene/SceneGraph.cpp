@@ -73,6 +73,7 @@ void SceneGraph::KeepAcrossScenes(SceneObject& object) {
 
 SceneObject& SceneGraph::AddObject(std::string name, SceneObject& parent) {
     SceneObject& object = *parent._children.emplace_back(new SceneObject(std::move(name)));
+    SceneObject::Reshape();
     object._parent = &parent;
     object._activeInHierarchy = parent._activeInHierarchy;
     object._dying = parent._dying;
@@ -100,6 +101,7 @@ SceneObject& SceneGraph::CloneStructure(const SceneObject& original, SceneObject
     copy._tag = original._tag;
     copy._layer = original._layer;
     copy._active = original._active;
+    SceneObject::Reshape();
     copy.CopyPose(original);
     clones.emplace(&original, &copy);
     for (const auto& component : original._components) {

@@ -67,6 +67,7 @@ std::string SceneObject::Path() const {
 
 void SceneObject::SetActive(bool active) {
     if (std::exchange(_active, active) != active) {
+        Reshape();
         RefreshActivity();
         ChildrenChanged(_parent);
     }
@@ -119,12 +120,14 @@ void SceneObject::SetSiblingIndex(int index) {
     if (index != SiblingIndex()) {
         std::unique_ptr<SceneObject> self = TakeOut(_parent->_children, this);
         _parent->_children.insert(_parent->_children.begin() + index, std::move(self));
+        Reshape();
         ChildrenChanged(_parent);
     }
 }
 
 Ref<Component> SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *_components.emplace_back(std::move(component));
+    Reshape();
     added._object = this;
     added._dying = _dying;
     added.SyncHooks();
@@ -199,6 +202,7 @@ void SceneObject::RestoreWorldPose(Vec3 position, Quat rotation, Vec3 scale) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    Reshape();
     return TakeOut(std::exchange(_parent, nullptr)->_children, this);
 }
 
@@ -283,6 +287,7 @@ std::unique_ptr<Component> SceneObject::Dismantle(Component& component) {
         component.Run(&Component::OnDestroyed);
     }
     component.EndLife();
+    Reshape();
     return TakeOut(_components, &component);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,10 @@ public:
 
     [[nodiscard]] bool Active() const { return _active; }
     [[nodiscard]] bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    /// Grows whenever, anywhere in the process, an object is switched on or off or its children or components come, go
+    /// or change places, and whenever a component is enabled or disabled. What a walk of the tree found about those
+    /// holds for as long as this stays the same.
+    [[nodiscard]] static std::uint64_t ShapeVersion() { return shapeVersion.load(std::memory_order_relaxed); }
     /// The created, enabled and disabled hooks below it run before this returns.
     void SetActive(bool active);
 
@@ -139,8 +145,11 @@ public:
     SceneObject* Search(Inactive inactive, const std::function<bool(SceneObject&)>& matches) const;
 
 private:
+    friend class Component;
     friend class SceneGraph;
     friend class Transform;
+
+    static void Reshape() { shapeVersion.fetch_add(1, std::memory_order_relaxed); }
 
     explicit SceneObject(std::string name);
 
@@ -178,6 +187,8 @@ private:
     bool _active = true;
     bool _activeInHierarchy = false;
     bool _dying = false;
+
+    static inline std::atomic<std::uint64_t> shapeVersion = 0;
 };
 
 /// Deep-copies an object or a template, remapping the references inside it. The copy becomes the last child of

@@ -89,9 +89,8 @@ void CanvasStack::Draw(DrawList& list) {
 
 void CanvasStack::Flatten() {
     FindSheets();
-    _entries.clear();
-    for (const Sheet& sheet : _sheets) {
-        Visit(sheet.Owner->Object(), sheet.Inherited, sheet);
+    if (!HasSameShape() || !Restate()) {
+        Walk();
     }
 }
 
@@ -119,28 +118,72 @@ void CanvasStack::AddSheet(const Canvas& canvas, const Canvas& root) {
     _sheets.push_back({&canvas, inherited, camera, -distance, _sheets.size()});
 }
 
-void CanvasStack::Visit(const SceneObject& object, UiState state, const Sheet& sheet) {
-    const std::size_t firstEntry = _entries.size();
+bool CanvasStack::HasSameShape() const {
+    return _walkedShape == SceneObject::ShapeVersion() && std::ranges::equal(_sheets, _walkedSheets, {}, &Sheet::Owner);
+}
+
+void CanvasStack::Walk() {
+    _entries.clear();
+    _holders.clear();
+    _elements.clear();
+    _walkedSheets.clear();
+    _walkedShape = SceneObject::ShapeVersion();
+    for (std::size_t sheet = 0; sheet < _sheets.size(); ++sheet) {
+        _walkedSheets.push_back(_sheets[sheet].Owner);
+        Visit(_sheets[sheet].Owner->Object(), _sheets[sheet].Inherited, sheet, NoHolder);
+    }
+}
+
+void CanvasStack::Visit(const SceneObject& object, UiState state, std::size_t sheet, std::size_t above) {
+    const std::size_t firstElement = _elements.size();
     bool sortsElsewhere = false;
-    Enter(object, sheet.SeenThrough, state);
+    Enter(object, _sheets[sheet].SeenThrough, state);
     ForEachElement(object, [&](const UiElement& element) {
-        sortsElsewhere |= element.SortsOnItsOwn() && &object != &sheet.Owner->Object();
+        sortsElsewhere |= element.SortsOnItsOwn() && &object != &_sheets[sheet].Owner->Object();
         element.Affect(state);
-        _entries.push_back({&element});
+        _elements.push_back(&element);
     });
+    const std::size_t elementCount = _elements.size() - firstElement;
+    if (elementCount > 0) {
+        _holders.push_back({&object, sheet, above, firstElement, elementCount, _entries.size(), sortsElsewhere, state});
+        above = _holders.size() - 1;
+    }
     if (sortsElsewhere) {
-        _entries.resize(firstEntry);
         return;
     }
 
-    for (Entry& entry : std::span(_entries).subspan(firstEntry)) {
-        entry.State = state;
+    for (std::size_t element = firstElement; element < _elements.size(); ++element) {
+        _entries.push_back({_elements[element], state});
     }
     for (const auto& child : object.Children()) {
         if (child->Active()) {
-            Visit(*child, state, sheet);
+            Visit(*child, state, sheet, above);
         }
     }
+}
+
+bool CanvasStack::Restate() {
+    for (Holder& holder : _holders) {
+        const Sheet& sheet = _sheets[holder.Sheet];
+        // What an object without elements hands down is what it got, less the transform, which each object sets.
+        UiState state = holder.Above == NoHolder ? sheet.Inherited : _holders[holder.Above].State;
+        Enter(*holder.Object, sheet.SeenThrough, state);
+        bool sortsElsewhere = false;
+        for (const UiElement* element : std::span(_elements).subspan(holder.FirstElement, holder.ElementCount)) {
+            sortsElsewhere |= element->SortsOnItsOwn() && holder.Object != &sheet.Owner->Object();
+            element->Affect(state);
+        }
+        if (sortsElsewhere != holder.SortsElsewhere) {
+            return false;
+        }
+        holder.State = state;
+        if (!sortsElsewhere) {
+            for (Entry& entry : std::span(_entries).subspan(holder.FirstEntry, holder.ElementCount)) {
+                entry.State = state;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace Bramblewick

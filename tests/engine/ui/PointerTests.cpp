@@ -151,6 +151,46 @@ TEST_F(PointerTest, HitsFollowTheDrawOrderMasksAndGroups) {
     EXPECT_THAT(NamesAt(Middle), IsEmpty());
 }
 
+// Each change comes after a look-up, so that none is answered from the tree as it was before.
+TEST_F(PointerTest, HitsFollowEveryChangeOfTheTreeSinceTheLastLookUp) {
+    const Ref<SceneObject> face = Root->Find("Board/Tile/Face");
+    Ref<Canvas> lift;
+    Ref<OpacityGroup> group;
+    struct Step {
+        const char* Change;
+        std::function<void()> Make;
+        Journal Hits;
+    };
+    const Step steps[] = {
+        {"an object switched on", [&] { Cover->SetActive(true); }, {"Cover", "Face", "Board"}},
+        {"an element disabled", [&] { Cover->Get<Image>()->SetEnabled(false); }, {"Face", "Board"}},
+        {"an element enabled", [&] { Cover->Get<Image>()->SetEnabled(true); }, {"Cover", "Face", "Board"}},
+        {"siblings reordered", [&] { Cover->MoveToFirst(); }, {"Face", "Board", "Cover"}},
+        {"a canvas added", [&] { lift = Tile->Add<Canvas>(); }, {"Face", "Board", "Cover"}},
+        {"a canvas sorting on its own",
+         [&] {
+             lift->OverrideSorting = true;
+             lift->SortingOrder = -1;
+         },
+         {"Board", "Cover", "Face"}},
+        {"a canvas no longer sorting on its own", [&] { lift->OverrideSorting = false; }, {"Face", "Board", "Cover"}},
+        {"a group added", [&] { group = Board->Add<OpacityGroup>(); }, {"Face", "Board", "Cover"}},
+        {"a group letting hits through", [&] { group->BlocksHits = false; }, {"Cover"}},
+        {"a component destroyed at once", [&] { DestroyNow(group); }, {"Face", "Board", "Cover"}},
+        {"an object moved under another", [&] { face->SetParent(Cover, Keep::Local); }, {"Board", "Face", "Cover"}},
+        {"an object destroyed at once", [&] { DestroyNow(Board); }, {"Face", "Cover"}},
+        {"an object switched off", [&] { face->SetActive(false); }, {"Cover"}},
+        {"an object added",
+         [&] { Spawn(R"({"name": "Veil", "size": [100, 100], "components": [{"type": "Image"}]})", Root); },
+         {"Veil", "Cover"}},
+    };
+    EXPECT_THAT(NamesAt(Middle), ElementsAre("Face", "Board"));
+    for (const Step& step : steps) {
+        step.Make();
+        EXPECT_EQ(NamesAt(Middle), step.Hits) << step.Change;
+    }
+}
+
 TEST_F(PointerTest, WorldCollidersLieUnderWorldCanvasesAndThoseUnderTheScreen) {
     Spawn(R"({"position": [0, 10, -10], "rotation": [45, 0, 0], "components": [{"type": "Camera"}]})");
     const auto tree = Spawn(R"({"name": "Tree", "tag": "AppleTree", "position": [1, 0, 2], "components": [
