@@ -15,7 +15,7 @@ function(system_library name)
     endif()
 endfunction()
 
-system_library(window sdl2 SDL2_image glesv2)
+system_library(window sdl2 SDL2_image glesv2 egl glx)
 system_library(text freetype2 harfbuzz libunibreak fontconfig)
 system_library(curl libcurl)
 system_library(httplib cpp-httplib KEEP_FLAGS)

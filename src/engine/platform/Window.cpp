@@ -90,7 +90,9 @@ void HandleDrop(const SDL_DropEvent& event) {
 } // namespace
 
 Window::Window(const std::string& title, std::optional<Vec2i> size)
-    : _context(OpenContext(title, size)), _backend(Atlas::Quality::Smooth) {
+    : _context(OpenContext(title, size)),
+      _backend(Atlas::Quality::Smooth),
+      _surface(WindowSurface::OfCurrentContext()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_GL_SetSwapInterval(1);
@@ -140,17 +142,26 @@ void Window::PollEvents() {
     }
 }
 
-// Every frame that is shown is drawn whole, so what a skipped frame left in the back buffer does not matter.
+// A forced frame is drawn whole, so that what the window shows afterwards does not depend on the frames before.
 bool Window::Present(const DrawList& list) {
     if (_minimized) {
         return false;
     }
     const bool changed = _backend.Prepare(list);
-    if (!std::exchange(_mustDraw, false) && !changed) {
+    const bool mustDraw = std::exchange(_mustDraw, false);
+    if (!mustDraw && !changed) {
         return false;
     }
-    _backend.Submit();
-    SDL_GL_SwapWindow(_context.Window());
+    const std::optional<PixelArea> damage = mustDraw || !_surface.KeepsFrame() ? std::nullopt : _backend.Damage();
+    if (damage && damage->IsEmpty()) {
+        return false;
+    }
+    if (damage) {
+        _backend.Submit(*damage);
+    } else {
+        _backend.Submit();
+    }
+    _surface.Show(_context.Window(), damage.value_or(PixelArea{{0, 0}, Vec2i(list.ScreenSize())}));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/WindowSurface.h"
 #include "engine/render/gles/GlContext.h"
 #include "engine/render/gles/GlesBackend.h"
 
@@ -23,7 +24,8 @@ public:
     /// Passes on input, size, focus and pause. Closing the window asks the runtime to quit.
     void PollEvents();
 
-    /// Shows the list unless the window shows the same already. Returns whether it drew.
+    /// Shows the list unless the window shows the same already: only what changed, where the window keeps the frame
+    /// shown before. Returns whether it drew.
     bool Present(const DrawList& list);
 
     /// Has the next list drawn whether it changed or not.
@@ -38,10 +40,11 @@ private:
 
     GlContext _context;
     GlesBackend _backend;
+    WindowSurface _surface;
     Vec2 _pixelsPerPoint{1, 1};
     bool _focused = true;
     bool _minimized = false;
-    /// After a change of size or density, or when the window system asks for the pixels again.
+    /// At first, after a change of size or density, or when the window system asks for the pixels again.
     bool _mustDraw = true;
 };
 

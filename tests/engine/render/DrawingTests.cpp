@@ -264,6 +264,99 @@ TEST_F(DrawingTest, AFrameCountsAsChangedByAnythingThatReachesThePixels) {
     }
 }
 
+/// Frame A drawn whole, then frame B drawn only where `Damage` finds a change, must show what B drawn whole shows.
+class DamageTest : public DrawingTest {
+protected:
+    static constexpr Vec2 Screen{200, 160};
+
+    struct Frame {
+        const char* Change;
+        Color Background = Color::Black();
+        Vec2 Offset{0, 0};
+        Color Tint{1, 0.5f, 0, 1};
+        CornerRadii Corners{};
+        const char* Text = "12:34";
+        const char* Sprite = "test/frame";
+        float SheetHeight = 30;
+        Color FarTint{0, 0.5f, 1, 1};
+    };
+
+    void Build(const Frame& frame) {
+        _list.Begin(Screen, frame.Background);
+        _list.AddImage({{20, 20}, {40, 40}}, Sprite::Load("test/red-tile"), {});
+        _list.AddImage({{0, 0}, {200, frame.SheetHeight}}, {}, {.Tint = Color::White()});
+        _list.AddImage({Vec2(30, 30) + frame.Offset, {30, 30}}, {}, {.Tint = frame.Tint, .Corners = frame.Corners});
+        _list.AddImage({{150, 120}, {30, 30}}, {}, {.Tint = frame.FarTint});
+        _list.AddImage({{90, 40}, {40, 40}}, Sprite::Load(frame.Sprite), {});
+        TextLayout text;
+        text.Set(frame.Text, {.Size = 16});
+        text.Draw(_list, {{100, 100}, {100, 30}}, {});
+    }
+
+    /// How many pixels differ between B drawn after A where it changed, and B drawn whole.
+    int PixelsMissed(const Frame& before, const Frame& after) {
+        const Texture texture{Vec2i(Screen)};
+        const TextureFramebuffer framebuffer(texture);
+        Build(before);
+        _backend.Prepare(_list);
+        _backend.Submit();
+        Build(after);
+        _backend.Prepare(_list);
+        _damage = _backend.Damage();
+        if (_damage) {
+            _backend.Submit(*_damage);
+        } else {
+            _backend.Submit();
+        }
+        const Bitmap partial = framebuffer.Read();
+        _backend.Submit();
+        const Bitmap whole = framebuffer.Read();
+        int missed = 0;
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x) {
+                missed += partial.At(x, y) == whole.At(x, y) ? 0 : 1;
+            }
+        }
+        return missed;
+    }
+
+    const OffscreenTarget _context{Atlas::Quality::Exact};
+    GlesBackend _backend{Atlas::Quality::Exact};
+    std::optional<PixelArea> _damage;
+};
+
+TEST_F(DamageTest, AFrameDrawnWhereItChangedShowsWhatItShowsDrawnWhole) {
+    const Frame base{.Change = "none"};
+    const struct {
+        Frame After;
+        /// Whether only part of the screen needs drawing.
+        bool IsPartial;
+    } cases[] = {
+        {{.Change = "a quad moved by a fraction of a pixel", .Offset = {0.3f, 0.1f}}, true},
+        {{.Change = "a quad moved far", .Offset = {100, 60}}, true},
+        {{.Change = "one tint", .Tint = {1, 0.5f + 1.0f / 255, 0, 1}}, true},
+        {{.Change = "a glyph", .Text = "12:35"}, true},
+        {{.Change = "a picture replaced", .Sprite = "test/white-disc"}, true},
+        {{.Change = "a run's triangle count", .Corners = {6, 6, 6, 6}}, true},
+        {{.Change = "a quad that leaves the screen", .Offset = {300, 0}}, true},
+        {{.Change = "two far-apart changes", .Tint = {0, 1, 0, 1}, .FarTint = {1, 1, 0, 1}}, true},
+        {{.Change = "a sheet that hides more rows", .SheetHeight = 45}, true},
+        {{.Change = "the background", .Background = Color::White()}, false},
+    };
+    for (const auto& [after, isPartial] : cases) {
+        EXPECT_EQ(PixelsMissed(base, after), 0) << after.Change;
+        EXPECT_EQ(_damage.has_value(), isPartial) << after.Change;
+        EXPECT_EQ(PixelsMissed(after, base), 0) << after.Change << ", undone";
+    }
+}
+
+TEST_F(DamageTest, TheAreaCoversTheChangeAndLittleMore) {
+    EXPECT_EQ(PixelsMissed({.Change = "none"}, {.Change = "none"}), 0);
+    EXPECT_EQ(_damage, PixelArea{});
+    EXPECT_EQ(PixelsMissed({.Change = "none"}, {.Change = "a quad moved", .Offset = {0.5f, 0}}), 0);
+    EXPECT_EQ(_damage, (PixelArea{{29, 29}, {62, 61}}));
+}
+
 TEST_F(DrawingTest, ADraftCountsAsChangedWhenItsFinishedPixelsArrive) {
     WriteSprite("edge.svg", "<svg width='800' height='800'><rect width='50' height='800' fill='#fff'/></svg>");
     _list.AddImage({{0, 0}, {800, 800}}, Sprite::Load("edge"), {});

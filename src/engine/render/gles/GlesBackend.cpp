@@ -153,6 +153,39 @@ bool LiesBelow(std::span<const DrawVertex> vertices, int row) {
     });
 }
 
+/// The screen pixels that triangles can reach: none once a corner lies at or behind the eye, where the projection
+/// folds, or is no number.
+class ScreenBounds {
+public:
+    void Add(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices) {
+        for (const std::uint32_t index : indices) {
+            const Vec3 position = vertices[index].Position;
+            const Vec2 pixel = Vec2(position) / position.z;
+            _unbounded = _unbounded || !(position.z > 0) || !std::isfinite(pixel.x) || !std::isfinite(pixel.y);
+            _low = glm::min(_low, pixel);
+            _high = glm::max(_high, pixel);
+        }
+    }
+
+    /// With a pixel to spare on each side for rounding, and cut to the screen.
+    std::optional<PixelArea> Pixels(Vec2i screen) const {
+        if (_unbounded) {
+            return std::nullopt;
+        }
+        if (_low.x > _high.x) {
+            return PixelArea{};
+        }
+        const Vec2 low = glm::clamp(glm::floor(_low) - 1.0f, Vec2(0), Vec2(screen));
+        const Vec2 high = glm::clamp(glm::ceil(_high) + 1.0f, Vec2(0), Vec2(screen));
+        return PixelArea{Vec2i(low), Vec2i(high)};
+    }
+
+private:
+    Vec2 _low{std::numeric_limits<float>::max()};
+    Vec2 _high{std::numeric_limits<float>::lowest()};
+    bool _unbounded = false;
+};
+
 template <class T>
 void Upload(GLenum target, const GlObject& buffer, std::span<const T> items) {
     glBindBuffer(target, buffer.Name());
@@ -189,9 +222,28 @@ void GlesBackend::Draw(const DrawList& list) {
 }
 
 void GlesBackend::Submit() {
+    _sentRanges.clear();
+    for (const Batch& batch : _batches) {
+        _sentRanges.emplace_back(batch.FirstIndex, batch.IndexCount);
+    }
+    Send({{0, 0}, Vec2i(_screen)}, _indices);
+}
+
+void GlesBackend::Submit(const PixelArea& area) {
+    KeepTrianglesReaching(area);
+    Send(area, _keptIndices);
+}
+
+void GlesBackend::Send(const PixelArea& area, std::span<const std::uint32_t> indices) {
     const Vec2 screen = _screen;
     const Color background = _background;
+    const auto cutTo = [](const PixelArea& cut) {
+        const Vec2i size = cut.Max - cut.Min;
+        glScissor(cut.Min.x, cut.Min.y, size.x, size.y);
+    };
     glViewport(0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    glEnable(GL_SCISSOR_TEST);
+    cutTo(area);
     glClearColor(background.R, background.G, background.B, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
@@ -199,14 +251,19 @@ void GlesBackend::Submit() {
     glUniform2f(glGetUniformLocation(_program, "screenSize"), screen.x, screen.y);
     glBindVertexArray(_vertexArray.Name());
     Upload<DrawVertex>(GL_ARRAY_BUFFER, _vertexBuffer, _vertices);
-    Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices);
+    Upload<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, indices);
 
-    glEnable(GL_SCISSOR_TEST);
-    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
-        glScissor(0, batch->HiddenRows, static_cast<int>(screen.x), static_cast<int>(screen.y));
-        batch->Source->Bind();
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch->IndexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch->FirstIndex * sizeof(std::uint32_t)));
+    for (std::size_t i = _batches.size(); i-- > 0;) {
+        const Batch& batch = _batches[i];
+        const auto [firstIndex, indexCount] = _sentRanges[i];
+        const PixelArea cut = area.Within({{0, batch.HiddenRows}, Vec2i(screen)});
+        if (indexCount == 0 || cut.IsEmpty()) {
+            continue;
+        }
+        cutTo(cut);
+        batch.Source->Bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -217,6 +274,7 @@ bool GlesBackend::Prepare(const DrawList& list) {
     std::swap(_vertices, _verticesBefore);
     std::swap(_indices, _indicesBefore);
     std::swap(_batches, _batchesBefore);
+    std::swap(_runs, _runsBefore);
     _atlas.BeginFrame();
     _tickets.clear();
     for (const DrawRun& run : list.Runs()) {
@@ -225,6 +283,7 @@ bool GlesBackend::Prepare(const DrawList& list) {
     _atlas.Collect();
 
     _batches.clear();
+    _runs.assign(list.Runs().size(), {});
     _vertices.assign(list.Vertices().begin(), list.Vertices().end());
     _indices.assign(list.Indices().begin(), list.Indices().end());
     std::size_t firstVertex = _vertices.size();
@@ -234,6 +293,7 @@ bool GlesBackend::Prepare(const DrawList& list) {
         const DrawRun& run = list.Runs()[i];
         firstVertex -= run.VertexCount;
         firstIndex -= run.IndexCount;
+        _runs[i] = {.FirstIndex = firstIndex, .IndexCount = run.IndexCount};
         if (const Raster* raster = Atlas::Find(_tickets[i])) {
             const Texture& texture = _atlas.TextureOf(*raster);
             const std::span vertices = std::span(_vertices).subspan(firstVertex, run.VertexCount);
@@ -242,6 +302,7 @@ bool GlesBackend::Prepare(const DrawList& list) {
             const bool isHidden = hiddenRows > 0 && LiesBelow(vertices, hiddenRows);
             const Texture& source = isHidden ? *_batches.back().Source : texture;
             AddBehind({&source, source.Version(), firstIndex, run.IndexCount, hiddenRows});
+            _runs[i] = {firstIndex, run.IndexCount, &source, source.Version(), hiddenRows};
             if (raster->OpaqueUpTo > 0) {
                 const std::span indices = list.Indices().subspan(firstIndex, run.IndexCount);
                 hiddenHeight = HeightHiddenBy(list, indices, *raster, hiddenHeight);
@@ -262,6 +323,62 @@ bool GlesBackend::IsAsBefore() const {
     };
     return _screen == _screenBefore && _background == _backgroundBefore && _batches == _batchesBefore &&
            sameBytes(_vertices, _verticesBefore) && sameBytes(_indices, _indicesBefore);
+}
+
+std::optional<PixelArea> GlesBackend::Damage() const {
+    if (_screen != _screenBefore || _background != _backgroundBefore || _runs.size() != _runsBefore.size()) {
+        return std::nullopt;
+    }
+    ScreenBounds bounds;
+    const auto addRun = [&bounds](const RunLook& run, std::span<const DrawVertex> vertices,
+                                  std::span<const std::uint32_t> indices) {
+        if (run.Source) {
+            bounds.Add(vertices, indices.subspan(run.FirstIndex, run.IndexCount));
+        }
+    };
+    for (std::size_t i = 0; i < _runs.size(); ++i) {
+        const RunLook& now = _runs[i];
+        const RunLook& before = _runsBefore[i];
+        if (!now.LooksAs(before)) {
+            addRun(now, _vertices, _indices);
+            addRun(before, _verticesBefore, _indicesBefore);
+            continue;
+        }
+        if (!now.Source) {
+            continue;
+        }
+        for (std::uint32_t k = 0; k + 3 <= now.IndexCount; k += 3) {
+            const std::span triangle = std::span(_indices).subspan(now.FirstIndex + k, 3);
+            const std::span triangleBefore = std::span(_indicesBefore).subspan(before.FirstIndex + k, 3);
+            const bool same = std::ranges::equal(triangle, triangleBefore, [&](std::uint32_t a, std::uint32_t b) {
+                return std::memcmp(&_vertices[a], &_verticesBefore[b], sizeof(DrawVertex)) == 0;
+            });
+            if (!same) {
+                bounds.Add(_vertices, triangle);
+                bounds.Add(_verticesBefore, triangleBefore);
+            }
+        }
+    }
+    return bounds.Pixels(Vec2i(_screen));
+}
+
+void GlesBackend::KeepTrianglesReaching(const PixelArea& area) {
+    _keptIndices.clear();
+    _sentRanges.clear();
+    for (const Batch& batch : _batches) {
+        const auto first = static_cast<std::uint32_t>(_keptIndices.size());
+        const std::span indices = std::span(_indices).subspan(batch.FirstIndex, batch.IndexCount);
+        for (std::size_t k = 0; k + 3 <= indices.size(); k += 3) {
+            const std::span triangle = indices.subspan(k, 3);
+            ScreenBounds bounds;
+            bounds.Add(_vertices, triangle);
+            const std::optional<PixelArea> reach = bounds.Pixels(Vec2i(_screen));
+            if (!reach || !reach->Within(area).IsEmpty()) {
+                _keptIndices.insert(_keptIndices.end(), triangle.begin(), triangle.end());
+            }
+        }
+        _sentRanges.emplace_back(first, static_cast<std::uint32_t>(_keptIndices.size()) - first);
+    }
 }
 
 void GlesBackend::AddBehind(const Batch& batch) {
