@@ -108,16 +108,20 @@ protected:
         EXPECT_TRUE(IsFresh(shown)) << "after " << after;
     }
 
-    /// The energy clock changes a glyph every second. So a change is made right after a tick and checked before the
-    /// next one, and a check that a tick overtook is made again, three times at most.
-    void ExpectFreshBetweenTicks(const std::string& after, const std::function<void()>& prepare,
-                                 const std::function<void()>& change) {
+    /// The energy clock changes a glyph every second, and only its own few pixels are drawn again then. So the check
+    /// is made right after a tick, well before the next one: a pixel that a change left stale is still there. A check
+    /// that a tick overtook all the same is made again, three times at most.
+    void ExpectFreshAfterTick(const std::string& after) {
         for (int attempt = 0; attempt < 3; ++attempt) {
-            prepare();
-            const Bitmap before = _desktop.Screenshot();
-            ASSERT_TRUE(Eventually([&] { return !IsSame(before, _desktop.Screenshot()); }, 5s));
-            change();
-            if (IsFresh(AwaitRest(300ms))) {
+            const Bitmap before = AwaitRest(300ms);
+            Bitmap shown = before;
+            ASSERT_TRUE(Eventually(
+                [&] {
+                    shown = _desktop.Screenshot();
+                    return !IsSame(before, shown);
+                },
+                5s));
+            if (IsFresh(shown)) {
                 return;
             }
         }
@@ -239,12 +243,12 @@ TEST_F(RealMouseTest, AfterEachKindOfChangeTheWindowShowsWhatAFreshFrameShows) {
     OnTheBoard([&] { ClickCell(producer); }, [this] { return StoredPlacesOf(Seeds).size() >= 2; });
     _desktop.Click(_boardButton);
     std::this_thread::sleep_for(2s);
-    ExpectFreshBetweenTicks("the energy clock ticked", [] {}, [] {});
-    const auto openPopup = [&] {
-        _desktop.Click(howToPlayButton);
-        std::this_thread::sleep_for(2s);
-    };
-    ExpectFreshBetweenTicks("a popup closed", openPopup, [&] { _desktop.Click(closeButton); });
+    ExpectFreshAfterTick("the energy clock ticked");
+    _desktop.Click(howToPlayButton);
+    const Bitmap open = AwaitRest(300ms);
+    _desktop.Click(closeButton);
+    EXPECT_FALSE(IsSame(open, AwaitRest(300ms))) << "the popup did not close";
+    ExpectFreshAfterTick("a popup closed");
     CloseProgram();
 }
 
