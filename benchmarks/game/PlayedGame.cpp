@@ -43,6 +43,37 @@ void PlayedGame::FillBoard() {
     RunSeconds(5);
 }
 
+void PlayedGame::LeaveNothingToMerge() {
+    const auto findPair = [] {
+        const CellGrid& board = Merge().MergeModel().GetBoard();
+        for (const CellPtr& source : board) {
+            for (const CellPtr& target : board) {
+                if (Merge().CanMerge(source->Position(), target->Position())) {
+                    return std::optional(std::array{source, target});
+                }
+            }
+        }
+        return std::optional<std::array<CellPtr, 2>>();
+    };
+    while (const auto pair = findPair()) {
+        const auto takeAway = [](const CellPtr& cell) {
+            const ItemPtr item = cell->Item();
+            Merge().SellItem(cell->X(), cell->Y());
+            if (cell->Item() == item) {
+                Merge().PutToInventory(cell->Position());
+            }
+            return cell->Item() != item;
+        };
+        if (!takeAway(pair->front()) && !takeAway(pair->back())) {
+            throw std::runtime_error(fmt::format("Neither {0} nor {1}, which merge, can be sold",
+                                                 pair->front()->Item()->Config().Key,
+                                                 pair->back()->Item()->Config().Key));
+        }
+        RunFrames(2);
+    }
+    RunSeconds(1);
+}
+
 void PlayedGame::SaveTo(const std::filesystem::path& dataFolder) {
     Quit();
     _server.reset();

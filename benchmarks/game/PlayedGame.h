@@ -18,6 +18,9 @@ public:
     void PlayUntil(const std::function<bool()>& condition);
     /// Plays on until the board is open with nothing over it, and deals items to its empty cells.
     void FillBoard();
+    /// Sells, or else stores, one item of each pair that merges, so that the idle merge hint finds nothing to show.
+    /// Throws when that cannot be done.
+    void LeaveNothingToMerge();
     /// Quits, and copies what the game and the server have stored.
     void SaveTo(const std::filesystem::path& dataFolder);
 

@@ -54,12 +54,13 @@ std::filesystem::path SaveInTheLastArea() {
     return folder;
 }
 
-/// Past the welcome, with the first production yet to come: nothing in the village moves of itself, and on the board
-/// only the marker and the sparkles of the ready producer do.
+/// Past the welcome, with the first production yet to come and nothing on the board that merges: nothing in the village
+/// moves of itself, and on the board only the ornaments of the ready producer do, until they rest.
 std::filesystem::path SaveOfANewPlayer() {
     const std::filesystem::path folder = FreshFolder("new-player");
     PlayedGame game(1);
     game.PlayUntil([] { return Preferences::HasKey("TutorialStepProduce"); });
+    game.LeaveNothingToMerge();
     game.SaveTo(folder);
     return folder;
 }

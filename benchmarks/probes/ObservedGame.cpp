@@ -1,6 +1,8 @@
 #include "apps/ServerChoice.h"
+#include "engine/animation/Ornaments.h"
 #include "engine/async/Async.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
@@ -92,11 +94,18 @@ private:
 
     Async<> LeaveStill() {
         PopupManager::Instance()->DismissAllPopups();
-        co_await Seconds(2 * TimeToLook);
+        co_await LeftAlone();
         co_await MeasureStill(Readings::StillVillageCpu, Readings::StillVillageFrames);
         MergePackage::Surroundings::HostedController().BoardController()->ChangeBoardDisplay(false);
-        co_await Seconds(2 * TimeToLook);
+        co_await LeftAlone();
         co_await MeasureStill(Readings::StillBoardCpu, Readings::StillBoardFrames);
+    }
+
+    /// As a player who has just closed the popups or opened the board, and then leaves the game alone: its ornaments
+    /// finish their lap and come to rest.
+    static Async<> LeftAlone() {
+        Input::Feed().MouseMove({0, 0});
+        co_await Seconds(Ornaments::RestAfterSeconds + 2 * TimeToLook);
     }
 
     static Async<> MeasureStill(const char* cpuReading, const char* framesReading) {

@@ -61,6 +61,7 @@ void ClipEvent::Fire(SceneObject& root) const {
 void Clip::Describe(Fields<Clip>& fields) {
     fields.Add("length", &Clip::_declaredLength)
         .Add("loop", &Clip::_loop)
+        .Add("ornament", &Clip::_ornament)
         .Add("tracks", &Clip::_keys)
         .Add("events", &Clip::_events)
         .AfterRead(&Clip::Prepare);

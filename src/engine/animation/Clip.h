@@ -27,6 +27,8 @@ public:
     /// In seconds: as declared, or else up to the last key or event.
     [[nodiscard]] float Length() const { return _length; }
     [[nodiscard]] bool Loops() const { return _loop; }
+    /// A loop that only decorates: it finishes its lap and holds there while `Ornaments::Rest()`.
+    [[nodiscard]] bool IsOrnament() const { return _ornament; }
     [[nodiscard]] const std::vector<ClipTrack>& Tracks() const { return _tracks; }
     [[nodiscard]] const std::vector<ClipEvent>& Events() const { return _events; }
 
@@ -39,6 +41,7 @@ private:
     AnyJson _keys;
     std::optional<float> _declaredLength;
     bool _loop = false;
+    bool _ornament = false;
     std::vector<ClipEvent> _events;
     std::vector<ClipTrack> _tracks;
     float _length = 0;

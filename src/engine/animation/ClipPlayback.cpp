@@ -1,5 +1,6 @@
 #include "engine/animation/ClipPlayback.h"
 
+#include "engine/animation/Ornaments.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Bramblewick {
@@ -47,13 +48,29 @@ void ClipPlayback::Advance(float seconds) {
     if (!_playing) {
         return;
     }
+    const double before = _time;
     _time += static_cast<double>(seconds) * _speed;
+    if (Wraps() && _clip->IsOrnament() && Ornaments::Rest()) {
+        HoldAtLapEnd(before);
+    }
     const bool passedEnd = _speed > 0 && _time >= Length() - TimeTolerance;
     const bool passedStart = _speed < 0 && _time <= TimeTolerance;
     if (!Wraps() && (passedEnd || passedStart)) {
         _time = passedEnd ? Length() : 0;
         _playing = false;
         _rewindAtStart = true;
+    }
+}
+
+// Where two laps meet the pose is the first one, so a clip that holds there looks as if it had not started.
+void ClipPlayback::HoldAtLapEnd(double before) {
+    const double length = Length();
+    if (_speed > 0) {
+        const double lapEnd = std::ceil((before - TimeTolerance) / length) * length;
+        _time = std::max(before, std::min(_time, lapEnd));
+    } else if (_speed < 0) {
+        const double lapStart = std::floor((before + TimeTolerance) / length) * length;
+        _time = std::min(before, std::max(_time, lapStart));
     }
 }
 

@@ -37,6 +37,8 @@ private:
     void Start(float weight);
     void Stop();
     void Advance(float seconds);
+    /// Keeps an ornament that has to rest from passing into the next lap.
+    void HoldAtLapEnd(double before);
     void ApplyPose() const;
     void FireEventsSince(double from) const;
     [[nodiscard]] bool Wraps() const { return _clip->Loops() && Length() > 0; }

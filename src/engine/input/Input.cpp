@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 
 namespace Bramblewick::Input {
@@ -50,6 +51,10 @@ bool PointerWentUp() {
 
 bool PointerHovers() {
     return State().PointerHovers;
+}
+
+double SecondsUntouched() {
+    return Time::UnscaledNow() - State().LastTouchedAt;
 }
 
 Vec2 Wheel() {

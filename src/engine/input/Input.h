@@ -32,6 +32,9 @@ bool IsHeld(Key key);
 bool BackWentDown();
 std::span<const Keystroke> Keystrokes();
 
+/// Unscaled seconds since the player last moved, pressed, held, turned or typed anything; from the start until then.
+double SecondsUntouched();
+
 InputFeed& Feed();
 
 } // namespace Bramblewick::Input

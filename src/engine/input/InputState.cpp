@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 
 namespace Bramblewick {
 
@@ -14,8 +15,12 @@ void InputState::Advance() {
         _pinch.Turn(Wheel.y);
     }
     ForgetLastFrame();
+    const std::size_t waiting = Feed._reports.size();
     while (!Feed._reports.empty() && Apply(Feed._reports.front())) {
         Feed._reports.pop_front();
+    }
+    if (Feed._reports.size() != waiting || !_fingers.empty()) {
+        LastTouchedAt = Time::UnscaledNow();
     }
     PublishTouches();
 }

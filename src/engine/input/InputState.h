@@ -26,6 +26,8 @@ public:
     Keys KeysHeld;
     Keys KeysWentDown;
     std::vector<Keystroke> Keystrokes;
+    /// Unscaled time of the last frame that took a report or had a touch down.
+    double LastTouchedAt = 0;
 
 private:
     using Report = InputFeed::Report;

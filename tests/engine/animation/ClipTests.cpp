@@ -1,8 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Ornaments.h"
 #include "engine/animation/Timeline.h"
 #include "engine/data/Assets.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "support/engine/EngineTest.h"
 
 namespace Bramblewick {
@@ -222,6 +224,24 @@ TEST_F(ClipTest, AnEventMayDestroyTheObjectAndAMissingMethodIsReported) {
     _player->Play(Define("Last", R"("events": [{"method": "Unheard"}, {"method": "Vanish"}, {"method": "Hear"}])"));
     RunFrames(2);
     EXPECT_FALSE(_object);
+}
+
+// Untouched for six seconds, the ornament is half way through the lap from 4 to 8 s, which it finishes.
+TEST_F(ClipTest, AnOrnamentFinishesItsLapWhenLeftUntouchedAndGoesOnAtTheNextTouch) {
+    _player->AddClip(Define("Swell", R"("loop": true, "ornament": true, "tracks": {
+        "Gauge.level": [[0, 0], [4, 10, "Linear"]]})"));
+    _player->Play("Swell");
+    RunQuarters(static_cast<int>(Ornaments::RestAfterSeconds * 4) + 4);
+    EXPECT_NEAR(_gauge->Level, 7.5f, 1e-3f);
+    RunQuarters(8);
+    EXPECT_EQ(_gauge->Level, 0);
+    EXPECT_TRUE(_player->IsPlaying("Swell"));
+
+    Input::Feed().MouseMove({1, 1});
+    RunQuarters(2);
+    EXPECT_NEAR(_gauge->Level, 1.25f, 1e-3f);
+    RunQuarters(static_cast<int>(Ornaments::RestAfterSeconds * 4) + 8);
+    EXPECT_EQ(_gauge->Level, 0);
 }
 
 TEST_F(ClipTest, ATimelineWritesNothingWhilePaused) {

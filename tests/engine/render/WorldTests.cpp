@@ -1,3 +1,5 @@
+#include "engine/animation/Ornaments.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -125,6 +127,21 @@ TEST_F(WorldTest, ParticlesRunTheirCycleAndRestartOnActivation) {
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_EQ(particles.Count(), 5);
+}
+
+TEST_F(WorldTest, AnOrnamentEmitsNothingWhileTheGameIsLeftUntouched) {
+    const auto object = SpawnAt({}, R"("type": "WorldParticleEmitter",
+        "particles": {"rate": 4, "loop": true, "ornament": true, "lifetime": 0.5})");
+    const ParticleSystem& particles = object->Get<WorldParticleEmitter>()->Particles;
+    RunSeconds(static_cast<float>(Ornaments::RestAfterSeconds) - 1);
+    EXPECT_GT(particles.Count(), 0);
+    RunSeconds(1.5f);
+    EXPECT_EQ(particles.Count(), 0);
+    EXPECT_TRUE(particles.IsPlaying());
+
+    Input::Feed().MouseMove({1, 1});
+    RunSeconds(1);
+    EXPECT_GT(particles.Count(), 0);
 }
 
 TEST_F(WorldTest, ParticlesOnACanvasCoverTheWorld) {

@@ -1,5 +1,6 @@
 #include "engine/render/particles/ParticleSystem.h"
 
+#include "engine/animation/Ornaments.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Fields.h"
@@ -32,6 +33,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
         .Add("rate", &ParticleSystem::Rate)
         .Add("duration", &ParticleSystem::Duration)
         .Add("loop", &ParticleSystem::Loop)
+        .Add("ornament", &ParticleSystem::Ornament)
         .Add("area", &ParticleSystem::Area)
         .Add("radius", &ParticleSystem::Radius)
         .Add("direction", &ParticleSystem::Direction)
@@ -64,7 +66,7 @@ void ParticleSystem::Advance(float seconds) {
         particle.Angle += particle.Spin * seconds;
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
-    if (_emitting) {
+    if (_emitting && !(Ornament && Ornaments::Rest())) {
         EmitOver(seconds);
     }
 }

@@ -30,6 +30,8 @@ public:
     float Rate = 0;
     float Duration = 1;
     bool Loop = false;
+    /// A loop that only decorates: it emits nothing while `Ornaments::Rest()`.
+    bool Ornament = false;
 
     /// Particles start anywhere in this rectangle around the origin, and up to `Radius` further in their direction.
     Vec2 Area{0, 0};
