@@ -57,6 +57,10 @@ double SecondsUntouched() {
     return Time::UnscaledNow() - State().LastTouchedAt;
 }
 
+bool WasTouchedThisFrame() {
+    return State().LastTouchedAt == Time::UnscaledNow();
+}
+
 Vec2 Wheel() {
     return State().Wheel;
 }

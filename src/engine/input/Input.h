@@ -34,6 +34,8 @@ std::span<const Keystroke> Keystrokes();
 
 /// Unscaled seconds since the player last moved, pressed, held, turned or typed anything; from the start until then.
 double SecondsUntouched();
+/// Whether the player did any of that in this frame.
+bool WasTouchedThisFrame();
 
 InputFeed& Feed();
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/world/Camera.h"
 #include "engine/render/world/World.h"
@@ -8,11 +9,24 @@
 namespace Bramblewick {
 
 Renderer::Renderer() {
-    Runtime::Current().AddFrameStep(FramePhase::Draw, this, [this] {
-        if (_presenter && _presenter(Build())) {
-            ++_presentedCount;
-        }
-    });
+    Runtime::Current().AddFrameStep(FramePhase::Draw, this, [this] { DrawFrame(); });
+}
+
+void Renderer::DrawFrame() {
+    if (!_presenter) {
+        return;
+    }
+    const bool resting = _unchangedFrames >= UnchangedFramesBeforeResting && !Input::WasTouchedThisFrame();
+    if (resting && ++_framesSkipped < RestingInterval) {
+        return;
+    }
+    _framesSkipped = 0;
+    if (_presenter(Build())) {
+        ++_presentedCount;
+        _unchangedFrames = 0;
+    } else {
+        ++_unchangedFrames;
+    }
 }
 
 Renderer& Renderer::Instance() {

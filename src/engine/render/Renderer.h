@@ -32,7 +32,14 @@ public:
     /// The overlay must stay alive for as long as frames are drawn.
     void SetOverlay(Overlay* overlay) { _overlay = overlay; }
 
-    /// Receives the list in the draw phase of every frame. Without a presenter, as in tests, that phase does nothing.
+    /// Once this many frames in a row have shown nothing new, only every `RestingInterval`-th frame is built and handed
+    /// to the presenter, until one shows something new or the player touches the game. A change that comes of itself
+    /// then shows at most two frames late; one that answers a touch, at once.
+    static constexpr int UnchangedFramesBeforeResting = 30;
+    static constexpr int RestingInterval = 3;
+
+    /// Receives the list in the draw phase of each frame, or of every third one while the screen rests. Without a
+    /// presenter, as in tests, that phase does nothing.
     void SetPresenter(Presenter presenter) { _presenter = std::move(presenter); }
 
     /// Builds the list for the scene as it stands. It is valid until the next frame.
@@ -42,8 +49,12 @@ public:
     std::int64_t PresentedCount() const { return _presentedCount; }
 
 private:
+    void DrawFrame();
+
     DrawList _list;
     std::int64_t _presentedCount = 0;
+    int _unchangedFrames = 0;
+    int _framesSkipped = 0;
     Overlay* _overlay = nullptr;
     Presenter _presenter;
 };

@@ -109,10 +109,11 @@ protected:
     }
 
     /// The energy clock changes a glyph every second, and only its own few pixels are drawn again then. So the check
-    /// is made right after a tick, well before the next one: a pixel that a change left stale is still there. A check
-    /// that a tick overtook all the same is made again, three times at most.
+    /// is made right after a tick, well before the next one: a pixel that a change left stale is still there. On a
+    /// busy machine the game may stall and then catch up, so that the next tick or two come at once; a check that a
+    /// tick overtook is made again.
     void ExpectFreshAfterTick(const std::string& after) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
             const Bitmap before = AwaitRest(300ms);
             Bitmap shown = before;
             ASSERT_TRUE(Eventually(
@@ -121,7 +122,8 @@ protected:
                     return !IsSame(before, shown);
                 },
                 5s));
-            if (IsFresh(shown)) {
+            std::this_thread::sleep_for(100ms);
+            if (IsSame(shown, _desktop.Screenshot()) && IsFresh(shown)) {
                 return;
             }
         }

@@ -110,6 +110,34 @@ TEST_F(WorldTest, OnlyWhatIsInViewReachesThePresenter) {
     EXPECT_THAT(vertexCounts, ElementsAre(4, 4));
 }
 
+// Thirty frames that show nothing new make the screen rest; a touch has that frame looked at, and a change ends the
+// rest.
+TEST_F(WorldTest, AScreenThatStaysTheSameIsLookedAtInEveryThirdFrameUntilItChangesOrIsTouched) {
+    const auto object = SpawnAt({}, R"("type": "WorldSprite", "sprite": "test/frame")");
+    std::vector<bool> looked;
+    Vec3 shown{};
+    Renderer::Instance().SetPresenter([&](const DrawList&) {
+        looked.back() = true;
+        return std::exchange(shown, object->LocalPosition()) != object->LocalPosition();
+    });
+    const auto run = [&](int frames) {
+        looked.clear();
+        for (int frame = 0; frame < frames; ++frame) {
+            looked.push_back(false);
+            RunFrame();
+        }
+        return looked;
+    };
+    EXPECT_EQ(run(Renderer::UnchangedFramesBeforeResting), std::vector(Renderer::UnchangedFramesBeforeResting, true));
+    EXPECT_EQ(run(6), (std::vector{false, false, true, false, false, true}));
+
+    Input::Feed().MouseMove({1, 1});
+    EXPECT_EQ(run(3), (std::vector{true, false, false}));
+
+    object->SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(run(6), std::vector(6, true));
+}
+
 TEST_F(WorldTest, ParticlesRunTheirCycleAndRestartOnActivation) {
     const auto object = SpawnAt({}, R"("type": "WorldParticleEmitter",
         "particles": {"burst": 5, "rate": 10, "duration": 1.05, "lifetime": 2, "speed": 1, "spread": 0, "size": 2})");
