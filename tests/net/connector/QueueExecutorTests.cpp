@@ -10,6 +10,11 @@
 #include "support/engine/ScriptedHttp.h"
 #include "support/net/connector/ConnectorTest.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace Bramblewick::TessaroConnector {
 namespace {
 
@@ -26,6 +31,37 @@ std::string OutputOf(const std::string& command) {
     output.resize(std::fread(output.data(), 1, output.size(), pipe.get()));
     return output;
 }
+
+/// A port on loopback that nothing listens on and that nobody else is given until it is let go: its socket is bound but
+/// never listens, so a connection to it is refused.
+class ClosedPort {
+public:
+    ClosedPort() : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (_socket < 0 || ::bind(_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            throw std::runtime_error("Cannot take a port on loopback");
+        }
+        _port = ntohs(address.sin_port);
+    }
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+    ~ClosedPort() { LetGo(); }
+
+    [[nodiscard]] int Port() const { return _port; }
+    void LetGo() {
+        if (_socket >= 0) {
+            ::close(std::exchange(_socket, -1));
+        }
+    }
+
+private:
+    int _socket;
+    int _port = 0;
+};
 
 class QueueExecutorTest : public ConnectorTest {
 protected:
@@ -176,12 +212,14 @@ TEST_F(QueueExecutorTest, AStalledQueueHoldsOnlyItsOwnRequestsBack) {
 }
 
 TEST_F(QueueExecutorTest, ARequestOutlastsAServerThatIsDownAndThenDropsTheConnection) {
-    const int port = ScriptedServer().Port();
+    ClosedPort closed;
+    const int port = closed.Port();
     Connect(fmt::format("http://127.0.0.1:{0}/api/", port));
     Enqueue<Open>("patient");
     ASSERT_TRUE(WaitUntil([&] { return Logged(LogLevel::Info).size() == 1; }));
     EXPECT_THAT(Logged(LogLevel::Info)[0], HasSubstr("/api/user/open): Failed to connect, retrying in 5 sec, reason="));
 
+    closed.LetGo();
     ScriptedServer server(port);
     server.Once("user/open", ScriptedReply::Drop());
     RunSeconds(5);
