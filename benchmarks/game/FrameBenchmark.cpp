@@ -18,15 +18,24 @@ using namespace MergePackage;
 constexpr std::size_t Actions = 300;
 constexpr int Frames = 2000;
 
-/// Does all of every frame's drawing but the driver's share.
+/// Does all of every frame's drawing but the driver's share, and finds where a changed frame has to be drawn again.
 class DryDrawing : public Living {
 public:
     DryDrawing() {
-        Renderer::Instance().SetPresenter([this](const DrawList& list) { return _backend.Prepare(list); });
+        Renderer::Instance().SetPresenter([this](const DrawList& list) {
+            ++_lists;
+            if (!_backend.Prepare(list)) {
+                return false;
+            }
+            benchmark::DoNotOptimize(_backend.Damage());
+            return true;
+        });
     }
     ~DryDrawing() override { Renderer::Instance().SetPresenter({}); }
 
     int DrawCalls() const { return _backend.DrawCalls(); }
+    /// How many lists were built and handed over: a screen that rests has only every third frame looked at.
+    std::int64_t Lists() const { return _lists; }
 
     /// Times the comparison with the frame before where the two are equal, which is where it reads everything.
     Timings ComparisonsOf(const DrawList& list) {
@@ -44,6 +53,7 @@ public:
 private:
     OffscreenTarget _context{Atlas::Quality::Smooth};
     GlesBackend _backend{Atlas::Quality::Smooth};
+    std::int64_t _lists = 0;
 };
 
 Timings CommitsOf(std::string text) {
@@ -86,14 +96,21 @@ void MeasureActions(PlayedGame& game) {
     Report({.Name = "The same with the frame's draw list", .Unit = "ms", .Result = wholeFrames.Median()});
 }
 
-void MeasureIdleFrames(PlayedGame& game) {
+/// Only the frames in which the list was built count, so that a resting screen's frames do not hide what the others do.
+void MeasureIdleFrames(PlayedGame& game, const DryDrawing& drawing) {
     Timings counts;
     for (int frame = 0; frame < Frames; ++frame) {
+        const std::int64_t lists = drawing.Lists();
         const AllocationCounter allocations;
         game.RunFrame();
-        counts.Add(static_cast<double>(allocations.Count()));
+        if (drawing.Lists() != lists) {
+            counts.Add(static_cast<double>(allocations.Count()));
+        }
     }
-    Report({.Name = "Heap allocations in an idle frame, median", .Floor = 0, .Target = 0, .Result = counts.Median()});
+    Report({.Name = "Heap allocations in an idle frame that is drawn, median",
+            .Floor = 0,
+            .Target = 0,
+            .Result = counts.Median()});
     Report({.Name = "The same, 99th percentile", .Floor = 0, .Result = counts.Percentile(99)});
 }
 
@@ -150,7 +167,7 @@ void FramesInTheLastArea(benchmark::State& state) {
         DryDrawing drawing;
         MeasureActions(game);
         game.FillBoard();
-        MeasureIdleFrames(game);
+        MeasureIdleFrames(game, drawing);
         MeasureDrag(game, drawing);
     }
 }

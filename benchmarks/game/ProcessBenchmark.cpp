@@ -54,13 +54,15 @@ std::filesystem::path SaveInTheLastArea() {
     return folder;
 }
 
-/// Past the welcome, with the first production yet to come and nothing on the board that merges: nothing in the village
-/// moves of itself, and on the board only the ornaments of the ready producer do, until they rest.
-std::filesystem::path SaveOfANewPlayer() {
-    const std::filesystem::path folder = FreshFolder("new-player");
+/// Past the welcome, with the first production yet to come: nothing in the village moves of itself, and on the board
+/// only the ornaments of the ready producer do, until they rest, and the idle merge hint, unless nothing merges.
+std::filesystem::path SaveOfANewPlayer(bool leaveNothingToMerge) {
+    const std::filesystem::path folder = FreshFolder(leaveNothingToMerge ? "new-player" : "new-player-as-dealt");
     PlayedGame game(1);
     game.PlayUntil([] { return Preferences::HasKey("TutorialStepProduce"); });
-    game.LeaveNothingToMerge();
+    if (leaveNothingToMerge) {
+        game.LeaveNothingToMerge();
+    }
     game.SaveTo(folder);
     return folder;
 }
@@ -93,7 +95,7 @@ void GameInItsWindow(benchmark::State& state) {
                 .Floor = bare.at(Readings::PeakMegabytes),
                 .Result = game.at(Readings::PeakMegabytes)});
 
-        const std::filesystem::path newPlayer = SaveOfANewPlayer();
+        const std::filesystem::path newPlayer = SaveOfANewPlayer(true);
         const ProbeReadings bareStill = RunProbe(BareWindow, Readings::Still, newPlayer);
         const ProbeReadings still = RunProbe(Game, Readings::Still, newPlayer);
         const auto reportCpu = [&](const std::string& name, const char* reading) {
@@ -109,6 +111,15 @@ void GameInItsWindow(benchmark::State& state) {
         };
         reportFrames("Frames presented per second in the still village", Readings::StillVillageFrames);
         reportFrames("The same on the still open board", Readings::StillBoardFrames);
+
+        const ProbeReadings asDealt = RunProbe(Game, Readings::Still, SaveOfANewPlayer(false));
+        Report({.Name = "CPU of the open board as dealt, whose idle merge hint nudges a pair every 3 s",
+                .Unit = "%",
+                .Floor = bareStill.at(Readings::StillBoardCpu),
+                .Result = asDealt.at(Readings::StillBoardCpu)});
+        Report({.Name = "Frames presented per second on it",
+                .Floor = 0,
+                .Result = asDealt.at(Readings::StillBoardFrames)});
     }
 }
 BENCHMARK(GameInItsWindow)->Iterations(1);

@@ -148,7 +148,7 @@ bool Window::Present(const DrawList& list) {
         return false;
     }
     const bool changed = _backend.Prepare(list);
-    const bool mustDraw = std::exchange(_mustDraw, false);
+    const bool mustDraw = std::exchange(_mustDraw, false) || _surface.OwesSwaps();
     if (!mustDraw && !changed) {
         return false;
     }
@@ -170,6 +170,7 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         MeasureScreen();
+        _surface.Resized();
         Redraw();
         break;
     case SDL_WINDOWEVENT_EXPOSED:

@@ -1,5 +1,7 @@
 #include "engine/platform/WindowSurface.h"
 
+#include <algorithm>
+
 #include <EGL/egl.h>
 #include <GL/glx.h>
 #include <SDL.h>
@@ -57,13 +59,20 @@ WindowSurface WindowSurface::OfCurrentContext() {
     return surface;
 }
 
-void WindowSurface::Show(SDL_Window* window, const PixelArea& area) const {
+void WindowSurface::Resized() {
     if (_keeping == Keeping::BackBuffer) {
+        _swapsOwed = SwapsAfterResize;
+    }
+}
+
+void WindowSurface::Show(SDL_Window* window, const PixelArea& area) {
+    if (_keeping == Keeping::BackBuffer && _swapsOwed == 0) {
         const Vec2i size = area.Max - area.Min;
         reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(_copy)(static_cast<::Display*>(_display), _drawable, area.Min.x,
                                                              area.Min.y, size.x, size.y);
     } else {
         SDL_GL_SwapWindow(window);
+        _swapsOwed = std::max(_swapsOwed - 1, 0);
     }
 }
 

@@ -16,8 +16,10 @@ void Renderer::DrawFrame() {
     if (!_presenter) {
         return;
     }
-    const bool resting = _unchangedFrames >= UnchangedFramesBeforeResting && !Input::WasTouchedThisFrame();
-    if (resting && ++_framesSkipped < RestingInterval) {
+    if (Input::WasTouchedThisFrame()) {
+        _unchangedFrames = 0;
+    }
+    if (_unchangedFrames >= UnchangedFramesBeforeResting && ++_framesSkipped < RestingInterval) {
         return;
     }
     _framesSkipped = 0;

@@ -32,9 +32,10 @@ public:
     /// The overlay must stay alive for as long as frames are drawn.
     void SetOverlay(Overlay* overlay) { _overlay = overlay; }
 
-    /// Once this many frames in a row have shown nothing new, only every `RestingInterval`-th frame is built and handed
-    /// to the presenter, until one shows something new or the player touches the game. A change that comes of itself
-    /// then shows at most two frames late; one that answers a touch, at once.
+    /// Once this many frames in a row have shown nothing new, and as many have passed since the player last touched the
+    /// game, only every `RestingInterval`-th frame is built and handed to the presenter, until one shows something new
+    /// or the player touches the game. A change that comes of itself then shows at most two frames late; one that
+    /// answers a touch within half a second, at once.
     static constexpr int UnchangedFramesBeforeResting = 30;
     static constexpr int RestingInterval = 3;
 

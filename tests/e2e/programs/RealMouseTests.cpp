@@ -54,8 +54,9 @@ protected:
         }
     }
 
-    void StartProgram() {
-        _game.emplace(_desktop.CommandFor("bramblewick", {"--data-dir", "data"}));
+    void StartProgram(std::vector<std::string> options = {}) {
+        options.insert(options.begin(), {"--data-dir", "data"});
+        _game.emplace(_desktop.CommandFor("bramblewick", std::move(options)));
         _desktop.AwaitWindowOf(*_game);
     }
 
@@ -134,6 +135,21 @@ protected:
         _game->Signal(SIGUSR1);
         std::this_thread::sleep_for(200ms);
         return IsSame(shown, _desktop.Screenshot());
+    }
+
+    static std::size_t DifferentPixels(const Bitmap& first, const Bitmap& second) {
+        if (first.Width() != second.Width() || first.Height() != second.Height()) {
+            return SIZE_MAX;
+        }
+        std::size_t count = 0;
+        for (int y = 0; y < first.Height(); ++y) {
+            for (int x = 0; x < first.Width(); ++x) {
+                const Pixel a = first.At(x, y);
+                const Pixel b = second.At(x, y);
+                count += a.R != b.R || a.G != b.G || a.B != b.B ? 1 : 0;
+            }
+        }
+        return count;
     }
 
     static bool IsSame(const Bitmap& first, const Bitmap& second) {
@@ -221,10 +237,23 @@ TEST_F(RealMouseTest, ANewPlayerProducesAndMergesAndFindsTheSameBoardAtTheNextSt
 // Each comparison follows one kind of change, on a screen that then stays still: the terms, and the village while the
 // energy clock, which starts with the first production, changes a glyph a second.
 TEST_F(RealMouseTest, AfterEachKindOfChangeTheWindowShowsWhatAFreshFrameShows) {
+    // A forced frame is shown the way that every frame is, so after a resize the window is also held against the
+    // program started at that size. Pictures rasterised anew for the new size may blend a few pixels otherwise.
+    constexpr Vec2i Smaller{480, 900};
+    constexpr std::size_t FewPixels = 50;
+    StartProgram({"--window", fmt::format("{0}x{1}", Smaller.x, Smaller.y)});
+    const Bitmap startedSmaller = AwaitRest();
+    CloseProgram();
+    std::filesystem::remove_all(_desktop.Home() / "data");
+
     StartProgram();
     ExpectFresh(AwaitRest(), "the first pictures' drafts were replaced");
-    _desktop.Resize({480, 900});
-    ExpectFresh(AwaitRest(), "a resize");
+    _desktop.Resize(Smaller);
+    const Bitmap resized = AwaitRest();
+    ExpectFresh(resized, "a resize");
+    EXPECT_LE(DifferentPixels(resized, startedSmaller), FewPixels);
+    _desktop.Resize({640, 1040});
+    ExpectFresh(AwaitRest(), "a resize to more than the first size");
     _desktop.Resize(VirtualDesktop::WindowSize);
     ExpectFresh(AwaitRest(), "a resize back");
     _desktop.Hide();

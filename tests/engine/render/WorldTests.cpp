@@ -110,8 +110,8 @@ TEST_F(WorldTest, OnlyWhatIsInViewReachesThePresenter) {
     EXPECT_THAT(vertexCounts, ElementsAre(4, 4));
 }
 
-// Thirty frames that show nothing new make the screen rest; a touch has that frame looked at, and a change ends the
-// rest.
+// Thirty frames that show nothing new make the screen rest; a touch has thirty frames looked at again, and a change
+// ends the rest.
 TEST_F(WorldTest, AScreenThatStaysTheSameIsLookedAtInEveryThirdFrameUntilItChangesOrIsTouched) {
     const auto object = SpawnAt({}, R"("type": "WorldSprite", "sprite": "test/frame")");
     std::vector<bool> looked;
@@ -132,10 +132,11 @@ TEST_F(WorldTest, AScreenThatStaysTheSameIsLookedAtInEveryThirdFrameUntilItChang
     EXPECT_EQ(run(6), (std::vector{false, false, true, false, false, true}));
 
     Input::Feed().MouseMove({1, 1});
-    EXPECT_EQ(run(3), (std::vector{true, false, false}));
+    EXPECT_EQ(run(Renderer::UnchangedFramesBeforeResting), std::vector(Renderer::UnchangedFramesBeforeResting, true));
+    EXPECT_EQ(run(3), (std::vector{false, false, true}));
 
     object->SetLocalPosition({1, 0, 0});
-    EXPECT_EQ(run(6), std::vector(6, true));
+    EXPECT_EQ(run(6), (std::vector{false, false, true, true, true, true}));
 }
 
 TEST_F(WorldTest, ParticlesRunTheirCycleAndRestartOnActivation) {
