@@ -34,7 +34,7 @@ public:
     ~DryDrawing() override { Renderer::Instance().SetPresenter({}); }
 
     int DrawCalls() const { return _backend.DrawCalls(); }
-    /// How many lists were built and handed over: a screen that rests has only every third frame looked at.
+    /// How many lists were built and handed over: of a screen that rests, only every third frame is looked at.
     std::int64_t Lists() const { return _lists; }
 
     /// Times the comparison with the frame before where the two are equal, which is where it reads everything.
@@ -107,7 +107,7 @@ void MeasureIdleFrames(PlayedGame& game, const DryDrawing& drawing) {
             counts.Add(static_cast<double>(allocations.Count()));
         }
     }
-    Report({.Name = "Heap allocations in an idle frame that is drawn, median",
+    Report({.Name = "Heap allocations in an idle frame that is looked at, median",
             .Floor = 0,
             .Target = 0,
             .Result = counts.Median()});

@@ -101,9 +101,9 @@ void GameInItsWindow(benchmark::State& state) {
         const auto reportCpu = [&](const std::string& name, const char* reading) {
             Report({name, "%", bareStill.at(reading), StillCpu, still.at(reading)});
         };
-        reportCpu(fmt::format("CPU of a still village, untouched for {0} s, of one core (floor: a bare window asleep "
-                              "as long)",
-                              Readings::StillSeconds),
+        reportCpu(fmt::format("CPU of a still village over {0} s, from {1} s after the last touch, of one core "
+                              "(floor: a bare window asleep as long)",
+                              Readings::StillSeconds, Readings::StillFromSeconds),
                   Readings::StillVillageCpu);
         reportCpu("CPU of the still open board, the same", Readings::StillBoardCpu);
         const auto reportFrames = [&](const char* name, const char* reading) {

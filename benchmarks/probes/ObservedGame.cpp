@@ -22,6 +22,8 @@ namespace {
 constexpr float TimeToLook = 1;
 constexpr float LongestLoad = 30;
 constexpr int WorldItemsPerStop = 8;
+// An ornament that comes to rest finishes its lap first; those of a new player's board last 1.2 s.
+static_assert(Readings::StillFromSeconds >= Ornaments::RestAfterSeconds + 2);
 
 /// Times every frame while it takes a returning player through the loading scene, the popups and the village.
 class Observer : public Living {
@@ -105,7 +107,7 @@ private:
     /// finish their lap and come to rest.
     static Async<> LeftAlone() {
         Input::Feed().MouseMove({0, 0});
-        co_await Seconds(Ornaments::RestAfterSeconds + 2 * TimeToLook);
+        co_await Seconds(Readings::StillFromSeconds);
     }
 
     static Async<> MeasureStill(const char* cpuReading, const char* framesReading) {

@@ -12,9 +12,11 @@ namespace Bramblewick::Benchmarks::Readings {
 /// The first argument of a probe: whether it stops after one frame, or goes through all it has to measure.
 constexpr std::string_view FirstFrameOnly = "first-frame";
 constexpr std::string_view WholeRun = "whole-run";
-/// Leaves the village and then the open board untouched for `StillSeconds` each.
+/// Leaves the village and then the open board untouched for `StillSeconds` each, from `StillFromSeconds` after the last
+/// touch on, when the ornaments have come to rest (6 s after it) and finished their lap.
 constexpr std::string_view Still = "still";
 constexpr int StillSeconds = 10;
+constexpr double StillFromSeconds = 8;
 
 /// `NowMilliseconds` when the first frame was complete.
 constexpr const char* FirstFrameAt = "first-frame-at";

@@ -148,7 +148,7 @@ bool Window::Present(const DrawList& list) {
         return false;
     }
     const bool changed = _backend.Prepare(list);
-    const bool mustDraw = std::exchange(_mustDraw, false) || _surface.OwesSwaps();
+    const bool mustDraw = std::exchange(_mustDraw, false) || _surface.OwesWholeFrames();
     if (!mustDraw && !changed) {
         return false;
     }

@@ -61,19 +61,19 @@ WindowSurface WindowSurface::OfCurrentContext() {
 
 void WindowSurface::Resized() {
     if (_keeping == Keeping::BackBuffer) {
-        _swapsOwed = SwapsAfterResize;
+        _wholeFramesOwed = WholeFramesAfterResize;
     }
 }
 
 void WindowSurface::Show(SDL_Window* window, const PixelArea& area) {
-    if (_keeping == Keeping::BackBuffer && _swapsOwed == 0) {
+    if (_keeping == Keeping::BackBuffer && _wholeFramesOwed < WholeFramesAfterResize) {
         const Vec2i size = area.Max - area.Min;
         reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(_copy)(static_cast<::Display*>(_display), _drawable, area.Min.x,
                                                              area.Min.y, size.x, size.y);
     } else {
         SDL_GL_SwapWindow(window);
-        _swapsOwed = std::max(_swapsOwed - 1, 0);
     }
+    _wholeFramesOwed = std::max(_wholeFramesOwed - 1, 0);
 }
 
 } // namespace Bramblewick

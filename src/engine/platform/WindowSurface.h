@@ -18,14 +18,14 @@ public:
     bool KeepsFrame() const { return _keeping != Keeping::Nothing; }
 
     /// Shows what was drawn into `area` of the buffer. Where the buffer keeps its pixels the rest is the frame shown
-    /// last; otherwise, and while `OwesSwaps()`, `area` must be the whole window.
+    /// last; otherwise, and while `OwesWholeFrames()`, `area` must be the whole window.
     void Show(SDL_Window* window, const PixelArea& area);
 
     /// To be called when the window's size in pixels changes.
     void Resized();
 
-    /// Whether the next frames must be drawn whole and swapped, as the buffer may not have the window's size yet.
-    bool OwesSwaps() const { return _swapsOwed > 0; }
+    /// Whether the next frames must be drawn whole, as the buffer may not have the window's size yet.
+    bool OwesWholeFrames() const { return _wholeFramesOwed > 0; }
 
 private:
     enum class Keeping {
@@ -37,13 +37,13 @@ private:
     };
 
     /// A back buffer that is never swapped keeps the size that the window had when it was last swapped: copying from it
-    /// leaves rows of the old frame in a smaller window, and into a larger one is refused by the window system. The
-    /// first swap after a resize shows a frame drawn at the old size, and has the buffer take the new one; the second
-    /// shows a frame of the right size.
-    static constexpr int SwapsAfterResize = 2;
+    /// leaves rows of the old frame in a smaller window, and into a larger one is refused by the window system. So the
+    /// first frame after a resize, drawn at the old size, is swapped, which has the buffer take the new one; the second
+    /// is drawn whole and copied, which leaves the buffer holding the frame shown, whatever the swap left in it.
+    static constexpr int WholeFramesAfterResize = 2;
 
     Keeping _keeping = Keeping::Nothing;
-    int _swapsOwed = 0;
+    int _wholeFramesOwed = 0;
     /// For `Keeping::BackBuffer`: the window system's display and drawable, and its copying function.
     void* _display = nullptr;
     unsigned long _drawable = 0;

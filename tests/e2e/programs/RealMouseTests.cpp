@@ -112,9 +112,10 @@ protected:
     /// The energy clock changes a glyph every second, and only its own few pixels are drawn again then. So the check
     /// is made right after a tick, well before the next one: a pixel that a change left stale is still there. On a
     /// busy machine the game may stall and then catch up, so that the next tick or two come at once; a check that a
-    /// tick overtook is made again.
-    void ExpectFreshAfterTick(const std::string& after) {
+    /// tick overtook is made again, after the change again, as the forced frame has mended whatever it left.
+    void ExpectFreshAfterTick(const std::string& after, const std::function<void()>& change = [] {}) {
         for (int attempt = 0; attempt < 10; ++attempt) {
+            change();
             const Bitmap before = AwaitRest(300ms);
             Bitmap shown = before;
             ASSERT_TRUE(Eventually(
@@ -275,11 +276,12 @@ TEST_F(RealMouseTest, AfterEachKindOfChangeTheWindowShowsWhatAFreshFrameShows) {
     _desktop.Click(_boardButton);
     std::this_thread::sleep_for(2s);
     ExpectFreshAfterTick("the energy clock ticked");
-    _desktop.Click(howToPlayButton);
-    const Bitmap open = AwaitRest(300ms);
-    _desktop.Click(closeButton);
-    EXPECT_FALSE(IsSame(open, AwaitRest(300ms))) << "the popup did not close";
-    ExpectFreshAfterTick("a popup closed");
+    ExpectFreshAfterTick("a popup closed", [&] {
+        _desktop.Click(howToPlayButton);
+        const Bitmap open = AwaitRest(300ms);
+        _desktop.Click(closeButton);
+        EXPECT_FALSE(IsSame(open, AwaitRest(300ms))) << "the popup did not close";
+    });
     CloseProgram();
 }
 

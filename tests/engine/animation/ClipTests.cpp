@@ -242,6 +242,15 @@ TEST_F(ClipTest, AnOrnamentFinishesItsLapWhenLeftUntouchedAndGoesOnAtTheNextTouc
     EXPECT_NEAR(_gauge->Level, 1.25f, 1e-3f);
     RunQuarters(static_cast<int>(Ornaments::RestAfterSeconds * 4) + 8);
     EXPECT_EQ(_gauge->Level, 0);
+
+    // Running back, it rests where its lap began.
+    _player->State("Swell").SetSpeed(-1);
+    Input::Feed().MouseMove({2, 2});
+    RunQuarters(2);
+    EXPECT_NEAR(_gauge->Level, 8.75f, 1e-3f);
+    RunQuarters(static_cast<int>(Ornaments::RestAfterSeconds * 4) + 8);
+    EXPECT_EQ(_gauge->Level, 0);
+    EXPECT_TRUE(_player->IsPlaying("Swell"));
 }
 
 TEST_F(ClipTest, ATimelineWritesNothingWhilePaused) {
